@@ -1,0 +1,60 @@
+# Helpers that turn a folder into a target. Sources are every .cpp below the folder,
+# so adding a file needs no CMake edit; includes are rooted at the repository
+# ("engine/rx/subject.hpp").
+
+set(FERNWICK_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
+if(FERNWICK_WERROR)
+    list(APPEND FERNWICK_WARNINGS -Werror)
+endif()
+
+function(_fernwick_common target)
+    target_compile_options(${target} PRIVATE ${FERNWICK_WARNINGS})
+    if(FERNWICK_SANITIZE)
+        target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    endif()
+endfunction()
+
+# fernwick_module(<target> [DEPS <targets>...]): a library from the current folder.
+function(fernwick_module target)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(_sources)
+        add_library(${target} STATIC ${_sources})
+        target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+        target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+        _fernwick_common(${target})
+    else()
+        add_library(${target} INTERFACE)
+        target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+        target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+    endif()
+endfunction()
+
+# fernwick_executable(<target> [DEPS ...]): an executable from the current folder.
+function(fernwick_executable target)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_executable(${target} ${_sources})
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+    _fernwick_common(${target})
+endfunction()
+
+# fernwick_tests(<target> [DEPS ...]): a GoogleTest executable from the current folder,
+# registered with CTest test by test.
+function(fernwick_tests target)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    fernwick_executable(${target} DEPS ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${target} PRIVATE FERNWICK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+        FERNWICK_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# fernwick_bench(<target> [DEPS ...]): a Google Benchmark executable from the current folder.
+function(fernwick_bench target)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    fernwick_executable(${target} DEPS ${ARG_DEPS} benchmark::benchmark_main)
+    set_property(GLOBAL APPEND PROPERTY FERNWICK_BENCHES ${target})
+endfunction()
