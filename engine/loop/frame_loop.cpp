@@ -1,0 +1,87 @@
+#include "engine/loop/frame_loop.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+
+namespace engine::loop {
+
+FrameLoop::FrameLoop(FrameLoopSettings settings) : _settings(settings) {}
+
+void FrameLoop::SetTargetFrameRate(int framesPerSecond) {
+    if (framesPerSecond <= 0) throw std::invalid_argument("target frame rate must be positive");
+    _targetFrameRate = framesPerSecond;
+}
+
+rx::Disposable FrameLoop::Add(FramePhase phase, std::function<void()> work) {
+    auto alive = std::make_shared<bool>(true);
+    _entries.push_back({phase, std::move(work), alive});
+    return rx::MakeDisposable([this, alive] {
+        *alive = false;
+        std::erase_if(_entries, [&](const PhaseEntry& e) { return e.alive == alive; });
+    });
+}
+
+double FrameLoop::MeasureDelta() {
+    const double period = 1.0 / _targetFrameRate;
+    if (_settings.fixedStep) return period;
+    const auto now = std::chrono::steady_clock::now();
+    if (!_started) {
+        _started = true;
+        _lastFrame = now;
+        _nextFrame = now;
+        return period;
+    }
+    const double delta = std::chrono::duration<double>(now - _lastFrame).count();
+    _lastFrame = now;
+    return std::clamp(delta, 0.0, KMaximumDeltaTime);
+}
+
+void FrameLoop::RunPhase(FramePhase phase) {
+    // Work may add or remove entries: run a snapshot, skipping removed ones.
+    const auto snapshot = _entries;
+    for (const auto& entry : snapshot)
+        if (entry.phase == phase && *entry.alive) entry.work();
+}
+
+void FrameLoop::Step() {
+    _time.BeginFrame(MeasureDelta());
+    RunPhase(FramePhase::Input);
+    _fixedAccumulator += _time.DeltaTime();
+    while (_fixedAccumulator >= KFixedDeltaTime) {
+        _fixedAccumulator -= KFixedDeltaTime;
+        RunPhase(FramePhase::FixedUpdate);
+    }
+    RunPhase(FramePhase::Tick);
+    _scheduler.RunUpdate();
+    RunPhase(FramePhase::Update);
+    RunPhase(FramePhase::Tweens);
+    _scheduler.RunLateUpdate();
+    RunPhase(FramePhase::LateUpdate);
+    RunPhase(FramePhase::Render);
+}
+
+void FrameLoop::WaitForNextFrame() {
+    if (!_settings.paced) return;
+    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / _targetFrameRate));
+    const auto now = std::chrono::steady_clock::now();
+    if (!_started) {
+        _started = true;
+        _lastFrame = now;
+        _nextFrame = now;
+    }
+    _nextFrame += period;
+    if (_nextFrame < now) _nextFrame = now;  // behind: do not try to catch up
+    std::this_thread::sleep_until(_nextFrame);
+}
+
+void FrameLoop::Run() {
+    while (!_quit) {
+        Step();
+        if (_settings.maxFrames > 0 && _time.FrameCount() >= _settings.maxFrames) break;
+        if (!_quit) WaitForNextFrame();
+    }
+}
+
+}  // namespace engine::loop

@@ -1,0 +1,76 @@
+#pragma once
+// The frame loop. Each frame: measure the frame's real duration (or take exactly
+// one target-frame period in fixed-step mode), advance GameTime, then run the
+// phases in order: input → fixed updates (as many fixed steps as the accumulated
+// scaled time allows) → tick hooks → per-frame streams and timers → tweens →
+// late update → render. Real-time runs are paced to the target frame rate;
+// fixed-step runs may go unpaced, as fast as the machine allows, and are then
+// deterministic.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/loop/frame_scheduler.hpp"
+#include "engine/loop/game_time.hpp"
+#include "engine/rx/disposable.hpp"
+
+namespace engine::loop {
+
+enum class FramePhase { Input, FixedUpdate, Tick, Update, Tweens, LateUpdate, Render };
+
+struct FrameLoopSettings {
+    bool fixedStep = false;  // every frame lasts exactly 1 / target frame rate
+    bool paced = true;       // wait for the next frame's moment
+    int64_t maxFrames = 0;   // stop after this many frames; 0 runs until Quit
+};
+
+class FrameLoop final {
+public:
+    static constexpr double KMaximumDeltaTime = 1.0 / 3.0;  // a stall never becomes one huge step
+    static constexpr double KFixedDeltaTime = 0.02;
+
+    explicit FrameLoop(FrameLoopSettings settings = {});
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+
+    GameTime& Time() { return _time; }
+    const GameTime& Time() const { return _time; }
+    FrameScheduler& Scheduler() { return _scheduler; }
+
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond);
+
+    // Registers work for a phase; runs in registration order within the phase.
+    rx::Disposable Add(FramePhase phase, std::function<void()> work);
+
+    void Step();
+    // Runs frames until Quit() or the frame limit.
+    void Run();
+    void Quit() { _quit = true; }
+    bool QuitRequested() const { return _quit; }
+
+private:
+    struct PhaseEntry {
+        FramePhase phase;
+        std::function<void()> work;
+        std::shared_ptr<bool> alive;
+    };
+
+    double MeasureDelta();
+    void RunPhase(FramePhase phase);
+    void WaitForNextFrame();
+
+    FrameLoopSettings _settings;
+    GameTime _time;
+    FrameScheduler _scheduler{_time};
+    std::vector<PhaseEntry> _entries;
+    int _targetFrameRate = 60;
+    double _fixedAccumulator = 0;
+    bool _quit = false;
+    std::chrono::steady_clock::time_point _lastFrame;
+    std::chrono::steady_clock::time_point _nextFrame;
+    bool _started = false;
+};
+
+}  // namespace engine::loop

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/loop/frame_loop.hpp"
+
+using namespace engine;
+using namespace engine::loop;
+
+namespace {
+
+FrameLoop MakeFixedLoop(int64_t maxFrames = 0) { return FrameLoop({.fixedStep = true, .paced = false, .maxFrames = maxFrames}); }
+
+}  // namespace
+
+TEST(FrameLoop, RunsPhasesInOrderWithPerFrameStreamsBetweenTicksAndTweens) {
+    auto loop = MakeFixedLoop();
+    std::vector<std::string> order;
+    std::vector<rx::Disposable> keep;
+    keep.push_back(loop.Add(FramePhase::Render, [&] { order.push_back("render"); }));
+    keep.push_back(loop.Add(FramePhase::Tweens, [&] { order.push_back("tweens"); }));
+    keep.push_back(loop.Add(FramePhase::Input, [&] { order.push_back("input"); }));
+    keep.push_back(loop.Add(FramePhase::Tick, [&] { order.push_back("tick"); }));
+    keep.push_back(loop.Add(FramePhase::LateUpdate, [&] { order.push_back("late"); }));
+    keep.push_back(loop.Scheduler().EveryUpdate().Subscribe([&](int64_t) { order.push_back("stream"); }));
+    loop.Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"input", "tick", "stream", "tweens", "late", "render"}));
+}
+
+TEST(FrameLoop, FixedStepAdvancesExactlyOnePeriodAndTimeScaleOnlyScalesScaledTime) {
+    auto loop = MakeFixedLoop();
+    loop.Step();
+    EXPECT_DOUBLE_EQ(loop.Time().DeltaTime(), 1.0 / 60);
+    loop.Time().SetTimeScale(0);
+    loop.SetTargetFrameRate(30);
+    loop.Step();
+    EXPECT_DOUBLE_EQ(loop.Time().DeltaTime(), 0);
+    EXPECT_DOUBLE_EQ(loop.Time().UnscaledDeltaTime(), 1.0 / 30);
+    EXPECT_DOUBLE_EQ(loop.Time().Time(), 1.0 / 60);
+    EXPECT_DOUBLE_EQ(loop.Time().UnscaledTime(), 1.0 / 60 + 1.0 / 30);
+    EXPECT_EQ(loop.Time().FrameCount(), 2);
+    EXPECT_THROW(loop.Time().SetTimeScale(-1), std::invalid_argument);
+}
+
+TEST(FrameLoop, RunStopsAtTheFrameLimitOrOnQuit) {
+    auto limited = MakeFixedLoop(5);
+    limited.Run();
+    EXPECT_EQ(limited.Time().FrameCount(), 5);
+
+    auto loop = MakeFixedLoop();
+    auto quitter = loop.Add(FramePhase::Tick, [&] {
+        if (loop.Time().FrameCount() == 3) loop.Quit();
+    });
+    loop.Run();
+    EXPECT_EQ(loop.Time().FrameCount(), 3);
+}
+
+TEST(FrameLoop, FixedUpdatesFollowAccumulatedScaledTime) {
+    auto loop = MakeFixedLoop();
+    int fixedUpdates = 0;
+    auto counter = loop.Add(FramePhase::FixedUpdate, [&] { ++fixedUpdates; });
+    for (int i = 0; i < 60; ++i) loop.Step();  // one second
+    EXPECT_NEAR(fixedUpdates, 50, 1);
+    loop.Time().SetTimeScale(0);
+    const int before = fixedUpdates;
+    for (int i = 0; i < 60; ++i) loop.Step();
+    EXPECT_EQ(fixedUpdates, before);
+}
+
+TEST(FrameLoop, WorkRemovedDuringAPhaseDoesNotRun) {
+    auto loop = MakeFixedLoop();
+    int secondRuns = 0;
+    rx::Disposable second;
+    auto first = loop.Add(FramePhase::Tick, [&] { second->Dispose(); });
+    second = loop.Add(FramePhase::Tick, [&] { ++secondRuns; });
+    loop.Step();
+    EXPECT_EQ(secondRuns, 0);
+}
