@@ -1,0 +1,28 @@
+#pragma once
+// The command line of the fernwick executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct FrameFile {
+    int64_t frame = 0;
+    std::string file;
+};
+
+struct Options {
+    std::string dataDir;          // empty: the per-user data folder
+    bool headless = false;        // no window, no audio device
+    int64_t frames = 0;           // run this many frames and exit; 0 runs until quit
+    bool fixedStep = false;       // every frame lasts exactly one target-frame period
+    std::optional<uint64_t> seed; // the random source's seed; from the system when absent
+    bool liveWallpaper = false;   // start as the live wallpaper
+};
+
+// Parses argv; on --help or an error prints to the console and returns the exit
+// code to leave with.
+std::optional<int> ParseOptions(int argc, char** argv, Options& options);
+
+}  // namespace app
