@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/frame/lifetime/disposer.hpp"
+
+using engine::rx::MakeDisposable;
+using namespace lifetime;
+
+namespace {
+
+struct Log {
+    std::vector<std::string> entries;
+    engine::rx::Disposable Item(std::string name) {
+        return MakeDisposable([this, name] { entries.push_back(name); });
+    }
+};
+
+}  // namespace
+
+TEST(Disposer, EndsItemsInOrderOnceAndLateItemsAtOnce) {
+    Log log;
+    Disposer disposer;
+    disposer.Add(log.Item("a"));
+    OnDisposal(disposer, [&] { log.entries.push_back("b"); });
+    disposer.Dispose();
+    disposer.Dispose();
+    disposer.Add(log.Item("late"));
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"a", "b", "late"}));
+
+    TransientDisposer transient;
+    transient.Dispose();
+    transient.Add(log.Item("transient late"));
+    EXPECT_EQ(log.entries.back(), "transient late");
+}
+
+TEST(Disposer, AddToReturnsTheSameItem) {
+    Disposer disposer;
+    auto item = MakeDisposable([] {});
+    EXPECT_EQ(AddTo(item, disposer), item);
+}
+
+TEST(CustomLifecycle, ResetEndsTheCurrentBagAndParentEndClosesForGood) {
+    Log log;
+    Disposer parent;
+    CustomLifecycle scope(parent);
+    scope.Reset();  // nothing added yet: nothing happens
+    scope.Add(log.Item("first"));
+    scope.Reset();
+    scope.Add(log.Item("second"));
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"first"}));
+    parent.Dispose();
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"first", "second"}));
+    scope.Add(log.Item("after parent"));
+    EXPECT_EQ(log.entries.back(), "after parent");
+}
