@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "engine/rx/observable.hpp"
+#include "game/frame/savegame/savegame.hpp"
+
+namespace savegame {
+
+// The save-file store: the shared root record and the operations that write it.
+class ISavegameService {
+public:
+    virtual ~ISavegameService() = default;
+    virtual Savegame& GetSavegame() = 0;
+    // Emits the root just before every save that does not ignore callbacks.
+    virtual engine::rx::Observable<Savegame*> PreSaveCallback() const = 0;
+    virtual void Save(bool ignoreCallback) = 0;
+    virtual void ResetSavegame() = 0;
+    virtual void LoadSavegame(const std::string& jsonString) = 0;
+};
+
+}  // namespace savegame
