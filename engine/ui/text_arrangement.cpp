@@ -108,11 +108,6 @@ std::vector<Line> BreakIntoLines(std::vector<Atom> atoms, float maxWidth, bool w
     return lines;
 }
 
-float AlignOffset(float free, bool start, bool center) {
-    if (start) return 0;
-    return center ? free / 2 : free;
-}
-
 }  // namespace
 
 TextArrangement ArrangeText(const std::vector<TextRun>& runs, const ITextLayout& layout,
@@ -125,13 +120,9 @@ TextArrangement ArrangeText(const std::vector<TextRun>& runs, const ITextLayout&
         result.size.x = std::max(result.size.x, line.width);
         result.size.y += line.height;
     }
-    const VerticalAlignment vertical = settings.alignment.vertical;
-    const HorizontalAlignment horizontal = settings.alignment.horizontal;
-    float top = box.y + AlignOffset(box.height - result.size.y, vertical == VerticalAlignment::Top,
-                                    vertical == VerticalAlignment::Middle);
+    float top = box.y + AlignOffset(box.height, result.size.y, settings.alignment.vertical);
     for (const Line& line : lines) {
-        float x = box.x + AlignOffset(box.width - line.width, horizontal == HorizontalAlignment::Left,
-                                      horizontal == HorizontalAlignment::Center);
+        float x = box.x + AlignOffset(box.width, line.width, settings.alignment.horizontal);
         const size_t lineStart = result.pieces.size();
         for (const Atom& atom : line.atoms) {
             const gfx::Rect rect{x, top + line.height - atom.height, atom.width, atom.height};

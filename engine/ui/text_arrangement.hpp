@@ -12,7 +12,7 @@
 
 #include "engine/gfx/math.hpp"
 #include "engine/ui/sprite_atlas.hpp"
-#include "engine/ui/text_alignment.hpp"
+#include "engine/ui/alignment.hpp"
 #include "engine/ui/text_layout.hpp"
 #include "engine/ui/text_run.hpp"
 
@@ -32,7 +32,7 @@ struct TextArrangement {
 struct TextArrangeSettings {
     std::string_view fontId;
     gfx::Rect box;
-    TextAlignment alignment;
+    Alignment alignment;
     bool wrap = true;
     const SpriteAtlas* atlas = nullptr;  // gives inline icons their aspect; square without
 };

@@ -11,7 +11,7 @@ namespace {
 // Font size 20 with the fixed layout: 10 pixels per character, lines 20 tall.
 constexpr float KSize = 20;
 
-TextArrangement Arrange(std::string_view markup, gfx::Rect box, TextAlignment alignment = {}, bool wrap = true,
+TextArrangement Arrange(std::string_view markup, gfx::Rect box, Alignment alignment = {}, bool wrap = true,
                         const SpriteAtlas* atlas = nullptr) {
     return ArrangeText(ParseRichText(markup, KSize), FixedAdvanceTextLayout{}, {"body", box, alignment, wrap, atlas});
 }
@@ -69,13 +69,13 @@ TEST(ArrangeText, IconsTakeTheAspectOfTheirSprite) {
 
 struct AlignCase {
     const char* name;
-    TextAlignment alignment;
+    Alignment alignment;
     gfx::Rect expected;  // of "abcd" (40 x 20) in a 100 x 60 box at (10, 5)
 };
 
-class ArrangeTextAlignment : public testing::TestWithParam<AlignCase> {};
+class ArrangeAlignment : public testing::TestWithParam<AlignCase> {};
 
-TEST_P(ArrangeTextAlignment, PlacesTheBlockInTheBox) {
+TEST_P(ArrangeAlignment, PlacesTheBlockInTheBox) {
     const auto arrangement = Arrange("abcd", {10, 5, 100, 60}, GetParam().alignment);
     ASSERT_EQ(arrangement.pieces.size(), 1u);
     EXPECT_EQ(arrangement.pieces[0].rect, GetParam().expected);
@@ -84,7 +84,7 @@ TEST_P(ArrangeTextAlignment, PlacesTheBlockInTheBox) {
 using H = HorizontalAlignment;
 using V = VerticalAlignment;
 INSTANTIATE_TEST_SUITE_P(
-    Alignments, ArrangeTextAlignment,
+    Alignments, ArrangeAlignment,
     testing::Values(AlignCase{"TopLeft", {H::Left, V::Top}, {10, 5, 40, 20}},
                     AlignCase{"MiddleCenter", {H::Center, V::Middle}, {40, 25, 40, 20}},
                     AlignCase{"BottomRight", {H::Right, V::Bottom}, {70, 45, 40, 20}}),
