@@ -25,7 +25,8 @@ void RecordingAudioBackend::ParameterWritten(std::string_view name, float decibe
 
 std::vector<AudioEvent> RecordingAudioBackend::EventsOf(AudioEvent::Kind kind) const {
     std::vector<AudioEvent> result;
-    std::ranges::copy_if(_events, std::back_inserter(result), [kind](const AudioEvent& event) { return event.kind == kind; });
+    std::ranges::copy_if(_events, std::back_inserter(result),
+                         [kind](const AudioEvent& event) { return event.kind == kind; });
     return result;
 }
 

@@ -140,7 +140,8 @@ AudioClipPtr Synth::Render(const ClipRecipe& recipe) const {
         const Tone& t = tone.tone;
         if (!recipe.loop && tone.startFrame >= frames) continue;
         NoiseSource noise(recipe.seed ^ static_cast<uint32_t>(index * 0x9E3779B9u));
-        const double smoothing = t.lowPassHertz ? 1.0 - std::exp(-2.0 * std::numbers::pi * *t.lowPassHertz / KRate) : 1.0;
+        const double smoothing =
+            t.lowPassHertz ? 1.0 - std::exp(-2.0 * std::numbers::pi * *t.lowPassHertz / KRate) : 1.0;
         const double gain = t.volume * recipeVolume;
         const double left = channels == 2 ? std::min(1.0, 1.0 - t.pan) : 1.0;
         const double right = std::min(1.0, 1.0 + t.pan);
