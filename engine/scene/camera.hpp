@@ -1,0 +1,29 @@
+#pragma once
+// An orthographic 2D camera looking down -z from its node's world position (its
+// rotation is ignored). It shows orthographicSize world units above and below its
+// centre on the portrait reference screen. Viewport points run 0..1 from the
+// bottom-left, y up; screen points are reference pixels from the top-left, y down.
+// Cameras draw in ascending depth; one that does not clear draws over the one below.
+#include "engine/gfx/color.hpp"
+#include "engine/gfx/math.hpp"
+#include "engine/scene/component.hpp"
+
+namespace engine::scene {
+
+class Camera final : public Component {
+public:
+    float orthographicSize = 5;
+    bool enabled = true;
+    gfx::Color backgroundColor = gfx::Color::Black();
+    bool clearsBackground = true;
+    int depth = 0;
+
+    // World units visible across the screen width and height.
+    gfx::Vec2 ViewSize() const;
+    gfx::Vec2 WorldToViewportPoint(gfx::Vec3 world) const;
+    gfx::Vec3 ViewportToWorldPoint(gfx::Vec2 viewport, float worldZ = 0) const;
+    gfx::Vec2 WorldToScreenPoint(gfx::Vec3 world) const;
+    gfx::Vec3 ScreenToWorldPoint(gfx::Vec2 screen, float worldZ = 0) const;
+};
+
+}  // namespace engine::scene

@@ -1,0 +1,85 @@
+#pragma once
+// Scenes by build index. A registered scene is built by its builder into a fresh
+// root node; the builder returns the action to run when the scene unloads (the
+// game ends the scene's context there). Loads and unloads are queued and each
+// Update performs the oldest one, so an operation completes on a later frame,
+// never inside the call that requested it. A single-mode load unloads every
+// loaded scene, newest first (the requested one too, so it starts afresh), then
+// loads the requested one; an additive load of a scene that is already loaded
+// when its turn comes completes without building it again. The first scene
+// loaded becomes the active scene; unloading the active one hands that role to
+// the oldest scene still loaded. Update also runs Component::Update for every
+// component on an active node of a loaded scene.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/async_operation.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/scene.hpp"
+
+namespace engine::scene {
+
+enum class LoadSceneMode { Additive, Single };
+
+class SceneManager final {
+public:
+    using UnloadAction = std::function<void()>;
+    using SceneBuilder = std::function<UnloadAction(Node& root)>;
+
+    SceneManager() = default;
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    // Throws std::invalid_argument for an index already registered or an empty builder.
+    void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+
+    // Both throw std::out_of_range naming an unregistered index.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Additive);
+    // Unloading a scene that is not loaded when its turn comes just completes.
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);
+
+    bool IsLoaded(int buildIndex) const;
+    // Throws std::out_of_range naming an unregistered index.
+    Scene& GetSceneByBuildIndex(int buildIndex);
+    // nullptr when no scene is loaded.
+    Scene* ActiveScene() const { return _active; }
+    // Throws std::logic_error when the scene is not loaded.
+    void SetActiveScene(int buildIndex);
+    std::vector<Scene*> LoadedScenes() const { return _loaded; }
+    bool HasPendingOperations() const { return !_pending.empty(); }
+
+    // One frame: performs the oldest pending operation, updates the components of
+    // the loaded scenes, then releases the nodes destroyed meanwhile.
+    void Update(float scaledDelta, float unscaledDelta);
+
+private:
+    enum class OperationKind { Load, LoadSingle, Unload };
+    struct Pending {
+        OperationKind kind;
+        int buildIndex;
+        std::shared_ptr<AsyncOperation> operation;
+    };
+    struct Entry {
+        std::unique_ptr<Scene> scene;
+        SceneBuilder builder;
+        UnloadAction onUnload;
+    };
+
+    Entry& EntryOf(int buildIndex);
+    std::shared_ptr<AsyncOperation> Enqueue(OperationKind kind, int buildIndex);
+    void Perform(const Pending& pending);
+    void Load(Entry& entry);
+    void Unload(Entry& entry);
+    void UpdateComponents(float scaledDelta, float unscaledDelta);
+
+    std::map<int, Entry> _entries;
+    std::vector<Scene*> _loaded;
+    Scene* _active = nullptr;
+    std::vector<Pending> _pending;
+    std::vector<std::pair<std::shared_ptr<Node>, std::shared_ptr<Component>>> _updating;
+};
+
+}  // namespace engine::scene
