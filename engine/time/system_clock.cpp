@@ -21,6 +21,8 @@ DateTime ToDateTime(std::chrono::system_clock::time_point now) {
 // The zone's offset at `moment`, in whole minutes as the text form writes it.
 TimeSpan OffsetAt(std::chrono::system_clock::time_point moment) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(moment);
+    // localtime_r alone keeps the zone it first loaded; tzset picks up a changed one.
+    tzset();
     std::tm local{};
     if (localtime_r(&seconds, &local) == nullptr) return TimeSpan::Zero();
     const double minutes = std::round(static_cast<double>(local.tm_gmtoff) / 60.0);

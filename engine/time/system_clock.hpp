@@ -4,7 +4,8 @@
 namespace engine::time {
 
 // The real clock: UTC from the system clock, the local offset from the C library's
-// zone rules for the current moment (so it follows daylight saving and zone changes).
+// zone rules for the current moment, re-read on every call so daylight saving and a
+// changed zone show at once.
 class SystemClock final : public IDeviceClock {
 public:
     SystemClock() = default;

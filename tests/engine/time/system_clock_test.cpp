@@ -18,7 +18,7 @@ int64_t SystemTicksNow() {
     return KUnixEpochTicks + std::chrono::duration_cast<std::chrono::microseconds>(sinceEpoch).count() * 10;
 }
 
-// Puts the process in a fixed POSIX zone for one test and restores the previous one.
+// Moves the process between fixed POSIX zones within one test and restores the previous zone.
 class SystemClockInZone : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -29,10 +29,8 @@ protected:
         else unsetenv("TZ");
         tzset();
     }
-    static void UseZone(const char* zone) {
-        setenv("TZ", zone, 1);
-        tzset();
-    }
+    // Only the setting changes: the clock itself must notice.
+    static void UseZone(const char* zone) { setenv("TZ", zone, 1); }
 
 private:
     std::optional<std::string> _previous;
