@@ -39,4 +39,20 @@ rx::Observable<rx::Unit> FrameScheduler::TimerFrame(int frames) const {
     });
 }
 
+rx::Observable<rx::Unit> FrameScheduler::TimerAt(const time::IDeviceClock& clock, time::DateTime dueUtc) const {
+    return EveryUpdate()
+        .Where([&clock, dueUtc](int64_t) { return clock.UtcNow() >= dueUtc; })
+        .First()
+        .AsUnitObservable();
+}
+
+rx::Observable<rx::Unit> FrameScheduler::WallClockTimer(const time::IDeviceClock& clock, time::TimeSpan delay) const {
+    return rx::Observable<rx::Unit>([this, &clock, delay](rx::Observer<rx::Unit> observer) {
+        const auto now = clock.UtcNow();
+        const auto due = delay.Ticks() >= time::DateTime::KMaxTicks - now.Ticks() ? time::DateTime::MaxValue()
+                                                                                   : now + delay;
+        return TimerAt(clock, due).Subscribe(observer);
+    });
+}
+
 }  // namespace engine::loop

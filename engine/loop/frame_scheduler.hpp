@@ -2,13 +2,17 @@
 // Frame-driven streams and timers. `EveryUpdate`/`EveryLateUpdate` emit the frame
 // count once per frame; timers count scaled or unscaled time from the frame after
 // they were subscribed (a zero timer fires on the next frame, never at once), so
-// scaled timers wait while the game is paused. Delay operators re-emit a stream's
+// scaled timers wait while the game is paused. Wall-clock timers follow the
+// device clock (an absolute UTC moment, or a delay from the moment of subscription). Delay operators re-emit a stream's
 // values later on the same clocks. Disposing a subscription cancels what is pending.
 #include <cstdint>
 
 #include "engine/loop/game_time.hpp"
 #include "engine/rx/observable.hpp"
 #include "engine/rx/subject.hpp"
+#include "engine/time/date_time.hpp"
+#include "engine/time/i_device_clock.hpp"
+#include "engine/time/time_span.hpp"
 
 namespace engine::loop {
 
@@ -27,6 +31,10 @@ public:
     rx::Observable<int64_t> Interval(double seconds, TimeKind kind = TimeKind::Scaled) const;
     // Emits once `frames` frames later (at least one) and completes.
     rx::Observable<rx::Unit> TimerFrame(int frames) const;
+    // Wall-clock timers, checked once a frame against the device clock, so they
+    // also fire for time that passed while the app was in the background.
+    rx::Observable<rx::Unit> TimerAt(const time::IDeviceClock& clock, time::DateTime dueUtc) const;
+    rx::Observable<rx::Unit> WallClockTimer(const time::IDeviceClock& clock, time::TimeSpan delay) const;
 
     template <class T>
     rx::Observable<T> Delay(const rx::Observable<T>& source, double seconds, TimeKind kind = TimeKind::Scaled) const;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/loop/frame_loop.hpp"
+#include "engine/time/fake_clock.hpp"
 
 using namespace engine;
 using namespace engine::loop;
@@ -86,4 +87,24 @@ TEST_F(FrameSchedulerTest, DelayFrameWaitsTheGivenFrames) {
     subject.OnNext(0);
     for (int i = 0; i < 5; ++i) loop.Step();
     EXPECT_EQ(frames, (std::vector<int64_t>{3}));
+}
+
+TEST_F(FrameSchedulerTest, WallClockTimersFollowTheDeviceClockNotGameTime) {
+    using engine::time::DateTime;
+    using engine::time::TimeSpan;
+    engine::time::FakeClock clock(DateTime(2026, 1, 1, 12, 0, 0, engine::time::DateTimeKind::Utc), TimeSpan::Zero());
+    bool atMoment = false, afterDelay = false;
+    scope.Add(scheduler.TimerAt(clock, DateTime(2026, 1, 1, 13, 0, 0, engine::time::DateTimeKind::Utc))
+                  .Subscribe([&](rx::Unit) { atMoment = true; }));
+    scope.Add(scheduler.WallClockTimer(clock, TimeSpan::FromMinutes(30)).Subscribe([&](rx::Unit) { afterDelay = true; }));
+    loop.Time().SetTimeScale(0);
+    loop.Step();
+    EXPECT_FALSE(afterDelay);
+    clock.Advance(TimeSpan::FromMinutes(31));  // the app was in the background
+    loop.Step();
+    EXPECT_TRUE(afterDelay);
+    EXPECT_FALSE(atMoment);
+    clock.Advance(TimeSpan::FromHours(1));
+    loop.Step();
+    EXPECT_TRUE(atMoment);
 }
