@@ -1,0 +1,34 @@
+#include "engine/ui/button.hpp"
+
+#include "engine/scene/node.hpp"
+#include "engine/scene/rect_transform.hpp"
+
+namespace engine::ui {
+
+void Button::HandlePointerDown(const PointerEvent& event) {
+    _gesture.Press(interactable);
+    ShowPressed(_gesture.IsPressed());
+    _down.OnNext(event);
+}
+
+void Button::HandlePointerUp(const PointerEvent& event) {
+    const auto* rect = GetNode().GetComponent<scene::RectTransform>();
+    const bool click = _gesture.Release(event, interactable, rect ? rect->ScreenRect() : gfx::Rect{});
+    ShowPressed(false);
+    _up.OnNext(event);
+    if (click) _click.OnNext({});
+}
+
+void Button::ShowPressed(bool pressed) {
+    if (pressedScale == 1 || pressed == _shownPressed) return;
+    scene::Transform& transform = GetNode().GetTransform();
+    if (pressed) {
+        _restScale = transform.LocalScale();
+        transform.SetLocalScale(_restScale * pressedScale);
+    } else {
+        transform.SetLocalScale(_restScale);
+    }
+    _shownPressed = pressed;
+}
+
+}  // namespace engine::ui
