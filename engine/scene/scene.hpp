@@ -3,6 +3,7 @@
 // that owns everything the scene's builder made.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/scene/node.hpp"
 
