@@ -68,7 +68,8 @@ std::optional<ArtKit::Drawing> ArtKit::Draw(const std::string& id) const {
     if (auto rest = After(id, "background/level/")) {
         const auto level = ParseNumber(*rest);
         if (!level || *level < 1 || *level > KLevels) return std::nullopt;
-        return Drawing{PaintBackground((*level - 1) / KLevelsPerChapter + 1, (*level - 1) % KLevelsPerChapter, size), true};
+        return Drawing{PaintBackground((*level - 1) / KLevelsPerChapter + 1, (*level - 1) % KLevelsPerChapter, size),
+                       true};
     }
     if (auto rest = After(id, "background/chapter/")) {
         const auto chapter = ParseNumber(*rest);
@@ -98,7 +99,8 @@ std::vector<std::string> ArtKit::Ids() {
     for (const auto& name : IconNames()) ids.push_back("icon/" + name);
     for (const auto& piece : UiPieceIds()) ids.push_back(piece);
     for (int level = 1; level <= KLevels; ++level) ids.push_back("background/level/" + std::to_string(level));
-    for (int chapter = 1; chapter <= KChapters; ++chapter) ids.push_back("background/chapter/" + std::to_string(chapter));
+    for (int chapter = 1; chapter <= KChapters; ++chapter)
+        ids.push_back("background/chapter/" + std::to_string(chapter));
     ids.push_back("background/welcome");
     ids.push_back("background/map");
     ids.push_back("wallpaper/0/-1");

@@ -36,14 +36,15 @@ public:
     // Registers (or replaces) the provider of every id starting with `prefix`.
     template <class T>
     void RegisterProvider(const std::string& prefix, Provider<T> provider) {
-        _providers.insert_or_assign(prefix, ProviderEntry{typeid(T), std::make_shared<Provider<T>>(std::move(provider))});
+        _providers.insert_or_assign(prefix,
+                                    ProviderEntry{typeid(T), std::make_shared<Provider<T>>(std::move(provider))});
     }
 
     template <class T>
     AsyncLoadHandle<T> LoadAsync(const AssetReference& reference) {
         const std::string& id = reference.Id();
         if (auto found = _loads.find(id); found != _loads.end() && found->second->Type() == typeid(T) &&
-                                                    found->second->Status() != LoadStatus::Failed) {
+                                          found->second->Status() != LoadStatus::Failed) {
             found->second->AddReference();
             return AsyncLoadHandle<T>(std::static_pointer_cast<detail::LoadState<T>>(found->second));
         }
@@ -78,8 +79,8 @@ private:
         if (entry == nullptr)
             return std::make_shared<detail::LoadState<T>>(id, nullptr, "Unknown asset id \"" + id + "\"");
         if (entry->type != typeid(T))
-            return std::make_shared<detail::LoadState<T>>(
-                id, nullptr, "Asset \"" + id + "\" is not of the requested type");
+            return std::make_shared<detail::LoadState<T>>(id, nullptr,
+                                                          "Asset \"" + id + "\" is not of the requested type");
         auto provider = std::static_pointer_cast<Provider<T>>(entry->provider);
         return std::make_shared<detail::LoadState<T>>(
             id, [provider, id] { return (*provider)(id); }, "Unknown asset id \"" + id + "\"");

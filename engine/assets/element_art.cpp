@@ -184,7 +184,8 @@ void RubyHeart(Canvas& c, Color color) {
                             .Union(Shape::Circle({132, 76}, 44))
                             .Union(Shape::Polygon({{28, 96}, {172, 96}, {100, 180}}));
     DrawGlossyShape(c, heart, color);
-    c.Fill(Shape::Polygon({{100, 84}, {138, 100}, {100, 164}, {62, 100}}), Paint::Solid(Lighter(color, 0.2f).WithAlpha(0.7f)));
+    c.Fill(Shape::Polygon({{100, 84}, {138, 100}, {100, 164}, {62, 100}}),
+           Paint::Solid(Lighter(color, 0.2f).WithAlpha(0.7f)));
 }
 
 void StarCrystal(Canvas& c, Color color) {
@@ -197,9 +198,9 @@ void StarCrystal(Canvas& c, Color color) {
 }
 
 using Painter = void (*)(Canvas&, Color);
-constexpr std::array<Painter, KElementLevels> KPainters{Seed,    Sprout, Leaf,  Frond,    Fiddlehead,
-                                                        Tulip,   Blossom, Sunflower, Violet, Lotus,
-                                                        IceShard, Sapphire, Diamond, RubyHeart, StarCrystal};
+constexpr std::array<Painter, KElementLevels> KPainters{Seed,     Sprout,   Leaf,      Frond,     Fiddlehead,
+                                                        Tulip,    Blossom,  Sunflower, Violet,    Lotus,
+                                                        IceShard, Sapphire, Diamond,   RubyHeart, StarCrystal};
 
 void DrawBadge(Canvas& c, int level, Color color) {
     const Vec2 center{160, 164};

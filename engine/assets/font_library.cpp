@@ -29,7 +29,8 @@ std::optional<std::filesystem::path> FontLibrary::Resolve(const std::string& fon
     if (found != _fonts.end() && IsFile(found->second)) return found->second;
     const bool firstTime = _warned.insert(fontId).second;
     if (!IsFile(_fallback)) {
-        if (firstTime) spdlog::warn("FontLibrary: no file for font \"{}\" and no fallback font at {}", fontId, _fallback.string());
+        if (firstTime)
+            spdlog::warn("FontLibrary: no file for font \"{}\" and no fallback font at {}", fontId, _fallback.string());
         return std::nullopt;
     }
     if (firstTime) {

@@ -28,7 +28,8 @@ Vec2 Polar(Vec2 center, float radius, float angle) {
 
 std::vector<Vec2> ArcPoints(Vec2 center, float radius, float from, float to) {
     std::vector<Vec2> points;
-    for (int i = 0; i <= 24; ++i) points.push_back(Polar(center, radius, from + (to - from) * static_cast<float>(i) / 24));
+    for (int i = 0; i <= 24; ++i)
+        points.push_back(Polar(center, radius, from + (to - from) * static_cast<float>(i) / 24));
     return points;
 }
 
@@ -136,16 +137,19 @@ void Quests(Canvas& c) {
 
 void Lock(Canvas& c) {
     const Color metal = Color::FromRgb(0xF2B33D);
-    c.Fill(Shape::Stroke(ArcPoints({64, 50}, 24, -KPi / 2, KPi / 2), 11).Union(Shape::Stroke({{40, 50}, {40, 62}}, 11))
+    c.Fill(Shape::Stroke(ArcPoints({64, 50}, 24, -KPi / 2, KPi / 2), 11)
+               .Union(Shape::Stroke({{40, 50}, {40, 62}}, 11))
                .Union(Shape::Stroke({{88, 50}, {88, 62}}, 11)),
            Paint::Solid(Color::FromRgb(0x9AA6B2)));
     DrawGlossyShape(c, Shape::RoundedBox({64, 84}, {40, 30}, 9), metal, KIconStyle);
-    c.Fill(Shape::Circle({64, 80}, 8).Union(Shape::RoundedBox({64, 92}, {3.5f, 9}, 3)), Paint::Solid(Darker(metal, 0.6f)));
+    c.Fill(Shape::Circle({64, 80}, 8).Union(Shape::RoundedBox({64, 92}, {3.5f, 9}, 3)),
+           Paint::Solid(Darker(metal, 0.6f)));
 }
 
 void Map(Canvas& c) {
     const Color land = Color::FromRgb(0x9ED47A);
-    const Shape map = Shape::Polygon({{14, 30}, {48, 20}, {80, 30}, {114, 20}, {114, 100}, {80, 110}, {48, 100}, {14, 110}});
+    const Shape map =
+        Shape::Polygon({{14, 30}, {48, 20}, {80, 30}, {114, 20}, {114, 100}, {80, 110}, {48, 100}, {14, 110}});
     DrawGlossyShape(c, map, land, KIconStyle);
     c.Fill(Shape::Polygon({{48, 20}, {80, 30}, {80, 110}, {48, 100}}), Paint::Solid({0, 0, 0, 0.12f}));
     c.Fill(Shape::Stroke({{26, 92}, {44, 72}, {66, 80}, {86, 54}}, 4), Paint::Solid(Color::FromRgb(0xFFFFFF, 0.9f)));
@@ -162,7 +166,8 @@ void Play(Canvas& c) {
 void Close(Canvas& c) {
     const Color color = Color::FromRgb(0xF0504A);
     DrawGlossyShape(c, Shape::Circle(KCenter, 50), color, KIconStyle);
-    c.Fill(Shape::Stroke({{44, 42}, {84, 82}}, 14).Union(Shape::Stroke({{84, 42}, {44, 82}}, 14)), Paint::Solid(KWhite));
+    c.Fill(Shape::Stroke({{44, 42}, {84, 82}}, 14).Union(Shape::Stroke({{84, 42}, {44, 82}}, 14)),
+           Paint::Solid(KWhite));
 }
 
 void Star(Canvas& c) { DrawGlossyShape(c, Shape::Star({64, 66}, 5, 56, 26).Grown(3), KGold, KIconStyle); }
@@ -176,10 +181,10 @@ void Check(Canvas& c) {
 using Painter = void (*)(Canvas&);
 const std::map<std::string, Painter>& Painters() {
     static const std::map<std::string, Painter> painters{
-        {"coin", Coin},     {"spin", Spin},   {"organize", Organize}, {"evolve", Evolve}, {"swap", Swap},
-        {"combine", Combine}, {"chest", Chest}, {"album", Album},     {"settings", Settings}, {"shop", Shop},
-        {"quests", Quests}, {"lock", Lock},   {"map", Map},         {"play", Play},     {"close", Close},
-        {"star", Star},     {"check", Check}};
+        {"coin", Coin},       {"spin", Spin},   {"organize", Organize}, {"evolve", Evolve},     {"swap", Swap},
+        {"combine", Combine}, {"chest", Chest}, {"album", Album},       {"settings", Settings}, {"shop", Shop},
+        {"quests", Quests},   {"lock", Lock},   {"map", Map},           {"play", Play},         {"close", Close},
+        {"star", Star},       {"check", Check}};
     return painters;
 }
 

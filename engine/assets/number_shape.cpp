@@ -21,7 +21,8 @@ Line Arc(Vec2 center, float rx, float ry, float from, float to) {
     Line line;
     const int steps = std::max(2, static_cast<int>(std::abs(to - from) / 12));
     for (int i = 0; i <= steps; ++i) {
-        const float a = (from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)) * std::numbers::pi_v<float> / 180;
+        const float a =
+            (from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)) * std::numbers::pi_v<float> / 180;
         line.push_back({center.x + rx * std::cos(a), center.y + ry * std::sin(a)});
     }
     return line;
@@ -40,7 +41,8 @@ std::vector<Line> DigitLines(int digit) {
         case 2: return {Join(Arc({0.3f, 0.3f}, 0.25f, 0.25f, 190, 380), {{0.04f, 0.95f}, {0.58f, 0.95f}})};
         case 3: return {Join(Arc({0.29f, 0.27f}, 0.23f, 0.22f, 200, 450), Arc({0.29f, 0.72f}, 0.27f, 0.23f, 270, 520))};
         case 4: return {{{0.46f, 0.95f}, {0.46f, 0.05f}, {0.03f, 0.68f}, {0.6f, 0.68f}}};
-        case 5: return {Join({{0.55f, 0.05f}, {0.13f, 0.05f}, {0.09f, 0.46f}}, Arc({0.3f, 0.67f}, 0.26f, 0.28f, 235, 510))};
+        case 5:
+            return {Join({{0.55f, 0.05f}, {0.13f, 0.05f}, {0.09f, 0.46f}}, Arc({0.3f, 0.67f}, 0.26f, 0.28f, 235, 510))};
         case 6: return {Arc({0.31f, 0.68f}, 0.25f, 0.27f, 0, 360), Arc({0.52f, 0.68f}, 0.46f, 0.62f, 180, 250)};
         case 7: return {{{0.04f, 0.05f}, {0.58f, 0.05f}, {0.22f, 0.95f}}};
         case 8: return {Arc({0.3f, 0.27f}, 0.21f, 0.22f, 0, 360), Arc({0.3f, 0.72f}, 0.26f, 0.23f, 0, 360)};

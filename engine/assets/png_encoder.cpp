@@ -25,8 +25,9 @@ Sint64 SinkSize(SDL_RWops* stream) { return static_cast<Sint64>(SinkOf(stream).b
 
 Sint64 SinkSeek(SDL_RWops* stream, Sint64 offset, int whence) {
     ByteSink& sink = SinkOf(stream);
-    Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(sink.position)
-                                                                     : static_cast<Sint64>(sink.bytes.size());
+    Sint64 base = whence == RW_SEEK_SET   ? 0
+                  : whence == RW_SEEK_CUR ? static_cast<Sint64>(sink.position)
+                                          : static_cast<Sint64>(sink.bytes.size());
     if (base + offset < 0) return SDL_SetError("seek before the start");
     sink.position = static_cast<size_t>(base + offset);
     return static_cast<Sint64>(sink.position);

@@ -58,7 +58,8 @@ void Bokeh(Stage& stage, SeededRandom& random, const SceneryTheme& theme, int co
         const Color light = theme.lights[static_cast<size_t>(random.Unit() * 3)];
         const float feather = soft ? radius * random.Range(0.4f, 1.0f) * s : 2 * s;
         const Shape disc = Shape::Circle({x, y}, radius);
-        stage.canvas.Fill(disc, Paint::Radial({x, y}, radius * 1.2f, light.WithAlpha(alpha), light.WithAlpha(alpha * 0.45f)),
+        stage.canvas.Fill(disc,
+                          Paint::Radial({x, y}, radius * 1.2f, light.WithAlpha(alpha), light.WithAlpha(alpha * 0.45f)),
                           std::max(feather, 1.0f));
         if (!soft) stage.canvas.Fill(disc.Outline(3), Paint::Solid(light.WithAlpha(alpha * 0.6f)), 2 * s);
     }
@@ -145,7 +146,8 @@ gfx::Bitmap PaintMapBackground(PictureSize size) {
         const float x = random.Range(0, stage.width);
         const float radius = random.Range(500, 800);
         const Color hill = gfx::Lerp(Color::FromRgb(0xC9EBA6), Color::FromRgb(0x4E9E48), static_cast<float>(i) / 5);
-        stage.canvas.Fill(Shape::Ellipse({x, y + radius * 0.55f}, {radius * 1.4f, radius * 0.6f}), Paint::Solid(hill), 4);
+        stage.canvas.Fill(Shape::Ellipse({x, y + radius * 0.55f}, {radius * 1.4f, radius * 0.6f}), Paint::Solid(hill),
+                          4);
     }
     // A dotted trail winding up the map.
     for (int i = 0; i < 40; ++i) {
@@ -167,7 +169,8 @@ gfx::Bitmap PaintWallpaper(int chapter, int levelIndex, PictureSize size) {
     Sky(stage, theme, glow, stage.height * (live ? 0.75f : 0.55f));
     // A second, smaller light gives the gradient depth.
     const Vec2 second{stage.width - glow.x, stage.height * random.Range(0.55f, 0.75f)};
-    stage.canvas.FillAll(Paint::Radial(second, stage.height * 0.35f, theme.lights[2].WithAlpha(0.3f), theme.lights[2].WithAlpha(0)));
+    stage.canvas.FillAll(
+        Paint::Radial(second, stage.height * 0.35f, theme.lights[2].WithAlpha(0.3f), theme.lights[2].WithAlpha(0)));
     Bokeh(stage, random, theme, live ? 22 : 16, 60, 170, 0.22f, true);
     Silhouettes(stage, random, theme, 7, 520, 900, theme.far.WithAlpha(0.55f), 10);
     Bokeh(stage, random, theme, live ? 40 : 28, 10, 40, 0.45f, false);

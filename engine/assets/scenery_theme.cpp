@@ -27,17 +27,37 @@ struct ChapterLook {
 
 constexpr std::array<ChapterLook, KChapters + 1> KLooks{{
     // welcome: a warm sunrise
-    {{0xFFE7B8, 0xFFB88A, 0xE0708A}, {0xFFD9A8, 0xFF9F8A, 0xC85A86}, 0xFFFBE6, 0xFFC9A0, 0xA8466A,
-     {0xFFFFFF, 0xFFE6A0, 0xFFC4D8}, Motif::Mixed},
+    {{0xFFE7B8, 0xFFB88A, 0xE0708A},
+     {0xFFD9A8, 0xFF9F8A, 0xC85A86},
+     0xFFFBE6,
+     0xFFC9A0,
+     0xA8466A,
+     {0xFFFFFF, 0xFFE6A0, 0xFFC4D8},
+     Motif::Mixed},
     // chapter 1: fern forest
-    {{0xBFEFD9, 0x7ACB9A, 0x2F7A5A}, {0x9FD0E8, 0x4E9E7E, 0x1D4D3F}, 0xFFF7C2, 0x6FBF92, 0x1F5E45,
-     {0xFFFBD0, 0xD8FFB0, 0xFFFFFF}, Motif::Ferns},
+    {{0xBFEFD9, 0x7ACB9A, 0x2F7A5A},
+     {0x9FD0E8, 0x4E9E7E, 0x1D4D3F},
+     0xFFF7C2,
+     0x6FBF92,
+     0x1F5E45,
+     {0xFFFBD0, 0xD8FFB0, 0xFFFFFF},
+     Motif::Ferns},
     // chapter 2: flower meadow
-    {{0xFFE0EC, 0xF7A8C4, 0xC2578A}, {0xFFD9B8, 0xF08A9A, 0x8E3A6E}, 0xFFF3D6, 0xF7B0C8, 0x8F356A,
-     {0xFFFFFF, 0xFFE3F0, 0xFFD1A8}, Motif::Flowers},
+    {{0xFFE0EC, 0xF7A8C4, 0xC2578A},
+     {0xFFD9B8, 0xF08A9A, 0x8E3A6E},
+     0xFFF3D6,
+     0xF7B0C8,
+     0x8F356A,
+     {0xFFFFFF, 0xFFE3F0, 0xFFD1A8},
+     Motif::Flowers},
     // chapter 3: crystal cave
-    {{0xCFE3FF, 0x8EA8F0, 0x3D3F9E}, {0xBFB4F5, 0x6E62C8, 0x231E5E}, 0xE8F6FF, 0xA5BCF7, 0x26266A,
-     {0xFFFFFF, 0xC8F4FF, 0xE6D2FF}, Motif::Crystals},
+    {{0xCFE3FF, 0x8EA8F0, 0x3D3F9E},
+     {0xBFB4F5, 0x6E62C8, 0x231E5E},
+     0xE8F6FF,
+     0xA5BCF7,
+     0x26266A,
+     {0xFFFFFF, 0xC8F4FF, 0xE6D2FF},
+     Motif::Crystals},
 }};
 
 Vec2 Along(Vec2 base, float angle, float distance) {
@@ -135,7 +155,8 @@ Shape FloatingPiece(Motif motif, SeededRandom& random, Vec2 center, float size) 
         case Motif::Crystals: return Crystal(center, size, size * 0.32f, angle);
         case Motif::Mixed: break;
     }
-    return random.Unit() < 0.5f ? Shape::Leaf(center, tip, size * 0.42f) : Shape::Star(center, 5, size * 0.5f, size * 0.22f, angle);
+    return random.Unit() < 0.5f ? Shape::Leaf(center, tip, size * 0.42f)
+                                : Shape::Star(center, 5, size * 0.5f, size * 0.22f, angle);
 }
 
 }  // namespace engine::assets

@@ -13,12 +13,12 @@ namespace engine::assets {
 enum class Motif { Ferns, Flowers, Crystals, Mixed };
 
 struct SceneryTheme {
-    gfx::Color sky;      // top of the gradient
-    gfx::Color horizon;  // its middle
-    gfx::Color ground;   // its bottom
-    gfx::Color glow;     // the soft light behind everything
-    gfx::Color far;      // distant silhouettes
-    gfx::Color near;     // silhouettes in front
+    gfx::Color sky;                    // top of the gradient
+    gfx::Color horizon;                // its middle
+    gfx::Color ground;                 // its bottom
+    gfx::Color glow;                   // the soft light behind everything
+    gfx::Color far;                    // distant silhouettes
+    gfx::Color near;                   // silhouettes in front
     std::array<gfx::Color, 3> lights;  // bokeh and sparkles
     Motif motif;
 };

@@ -115,7 +115,8 @@ Shape Shape::Stroke(std::vector<Vec2> points, float width) {
         [points = std::move(points), half](Vec2 p) {
             float best = std::numeric_limits<float>::max();
             if (points.size() == 1) best = (p - points[0]).Length();
-            for (size_t i = 1; i < points.size(); ++i) best = std::min(best, SegmentDistance(p, points[i - 1], points[i]));
+            for (size_t i = 1; i < points.size(); ++i)
+                best = std::min(best, SegmentDistance(p, points[i - 1], points[i]));
             return best - half;
         },
         bounds);

@@ -38,8 +38,8 @@ float Difference(gfx::Color x, gfx::Color y) {
 TEST(ArtKitTest, TheSameIdGivesIdenticalPixelsInTwoFreshKits) {
     ArtKit first(KSmall);
     ArtKit second(KSmall);
-    for (const std::string id : {"element/7", "icon/coin", "button/green", "background/level/9", "wallpaper/3/2",
-                                 "wallpaper/0/-1"}) {
+    for (const std::string id :
+         {"element/7", "icon/coin", "button/green", "background/level/9", "wallpaper/3/2", "wallpaper/0/-1"}) {
         auto a = first.Picture(id);
         auto b = second.Picture(id);
         ASSERT_TRUE(a && b) << id;
@@ -73,7 +73,8 @@ TEST(ArtKitTest, EveryIdItListsHasAPictureOfTheExpectedSize) {
 TEST(ArtKitTest, ElementPicturesHavePairwiseDistinctColours) {
     ArtKit kit(KSmall);
     std::vector<gfx::Color> means;
-    for (int level = 1; level <= 15; ++level) means.push_back(MeanColor(*kit.Picture("element/" + std::to_string(level))));
+    for (int level = 1; level <= 15; ++level)
+        means.push_back(MeanColor(*kit.Picture("element/" + std::to_string(level))));
     for (size_t i = 0; i < means.size(); ++i)
         for (size_t j = i + 1; j < means.size(); ++j)
             EXPECT_GT(Difference(means[i], means[j]), 0.08f) << "element/" << i + 1 << " and element/" << j + 1;
@@ -108,8 +109,8 @@ TEST(ArtKitTest, PiecesWithAFixedLook) {
 TEST(ArtKitTest, DifferentIdsGiveDifferentWallpapers) {
     ArtKit kit(KSmall);
     std::set<std::vector<uint32_t>> seen;
-    for (const std::string id : {"wallpaper/1/0", "wallpaper/1/1", "wallpaper/1/-1", "wallpaper/2/0", "wallpaper/3/0",
-                                 "background/level/1"})
+    for (const std::string id :
+         {"wallpaper/1/0", "wallpaper/1/1", "wallpaper/1/-1", "wallpaper/2/0", "wallpaper/3/0", "background/level/1"})
         EXPECT_TRUE(seen.insert(kit.Picture(id)->Pixels()).second) << id;
 }
 
@@ -128,10 +129,10 @@ TEST(ArtKitTest, SmallPicturesStayCachedAndLargeOnesWhileHeld) {
 
 TEST(ArtKitTest, UnknownIdsHaveNoPicture) {
     ArtKit kit(KSmall);
-    for (const std::string id : {"element/0", "element/16", "element/07", "element/+7", "element/", "icon/dragon",
-                                 "background/level/0", "background/level/22", "background/chapter/4", "wallpaper/0/0",
-                                 "wallpaper/4/0", "wallpaper/1/7", "wallpaper/1/-2", "wallpaper/1", "button/purple",
-                                 "nonsense", ""})
+    for (const std::string id :
+         {"element/0", "element/16", "element/07", "element/+7", "element/", "icon/dragon", "background/level/0",
+          "background/level/22", "background/chapter/4", "wallpaper/0/0", "wallpaper/4/0", "wallpaper/1/7",
+          "wallpaper/1/-2", "wallpaper/1", "button/purple", "nonsense", ""})
         EXPECT_FALSE(kit.Sprite(id)) << id;
 }
 

@@ -20,7 +20,8 @@ protected:
             if (rest == "broken") throw std::runtime_error("disk on fire");
             return std::stoi(rest);
         });
-        loader.RegisterProvider<std::string>("word/", [](const std::string& id) { return std::optional(id.substr(5)); });
+        loader.RegisterProvider<std::string>("word/",
+                                             [](const std::string& id) { return std::optional(id.substr(5)); });
     }
     AsyncLoadHandle<int> Load(const std::string& id) { return loader.LoadAsync<int>(AssetReference(id)); }
 
@@ -116,13 +117,12 @@ TEST_P(AssetLoaderFailureTest, FailsOnTheNextUpdateWithAnErrorAndIsNotReused) {
     EXPECT_NE(Load(failure.id), handle);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, AssetLoaderFailureTest,
-    ::testing::Values(FailureCase{"sound/jingle", "Unknown asset id \"sound/jingle\""},
-                      FailureCase{"number/missing", "Unknown asset id \"number/missing\""},
-                      FailureCase{"number/broken", "\"number/broken\" failed: disk on fire"},
-                      FailureCase{"word/hello", "\"word/hello\" is not of the requested type"},
-                      FailureCase{"", "empty id"}));
+INSTANTIATE_TEST_SUITE_P(Failures, AssetLoaderFailureTest,
+                         ::testing::Values(FailureCase{"sound/jingle", "Unknown asset id \"sound/jingle\""},
+                                           FailureCase{"number/missing", "Unknown asset id \"number/missing\""},
+                                           FailureCase{"number/broken", "\"number/broken\" failed: disk on fire"},
+                                           FailureCase{"word/hello", "\"word/hello\" is not of the requested type"},
+                                           FailureCase{"", "empty id"}));
 
 TEST_F(AssetLoaderTest, ALoadAskedForInsideACallbackFinishesOnTheFollowingUpdate) {
     AsyncLoadHandle<int> inner;

@@ -23,8 +23,8 @@ protected:
 TEST_F(FontLibraryTest, ResolvesKnownFontsAndFallsBackForTheRest) {
     FontLibrary fonts({{"display", folder / "round.ttf"}, {"title", folder / "gone.ttf"}}, folder / "plain.ttf");
     EXPECT_EQ(fonts.Resolve("display"), folder / "round.ttf");
-    EXPECT_EQ(fonts.Resolve("title"), folder / "plain.ttf");    // file missing
-    EXPECT_EQ(fonts.Resolve("fancy"), folder / "plain.ttf");    // id unknown
+    EXPECT_EQ(fonts.Resolve("title"), folder / "plain.ttf");      // file missing
+    EXPECT_EQ(fonts.Resolve("fancy"), folder / "plain.ttf");      // id unknown
     EXPECT_EQ(fonts.Resolve("../../etc"), folder / "plain.ttf");  // an id is never a path
 }
 

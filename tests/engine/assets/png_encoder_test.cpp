@@ -32,7 +32,8 @@ std::shared_ptr<gfx::Bitmap> Pattern() {
     auto bitmap = std::make_shared<gfx::Bitmap>(6, 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 6; ++x)
-            bitmap->Set(x, y, 0xFF000000u | static_cast<uint32_t>(x * 40) << 16 | static_cast<uint32_t>(y * 60) << 8 | 0x33u);
+            bitmap->Set(x, y,
+                        0xFF000000u | static_cast<uint32_t>(x * 40) << 16 | static_cast<uint32_t>(y * 60) << 8 | 0x33u);
     bitmap->Set(3, 2, 0x80112233u);
     return bitmap;
 }
