@@ -40,7 +40,13 @@ void Animator::Update(float scaledDelta, float unscaledDelta) {
     if (_states.empty()) return;
     TryTransition();
     Advance(updateMode == AnimatorUpdateMode::Normal ? scaledDelta : unscaledDelta);
-    TryTransition();
+    // The state's pose at its new time counts even when it is left right away:
+    // a clip that ends this frame shows its last keyframe.
+    Sample();
+    if (TryTransition()) Sample();
+}
+
+void Animator::Sample() const {
     const State& state = _states.at(_current);
     if (!state.clip) return;
     const float duration = state.clip->Duration();
@@ -105,7 +111,8 @@ void Animator::Advance(float seconds) {
     bool inclusive = includeFrom;
     while (serial == _stateSerial) {
         const float localTo = to - cycleStart;
-        if (localTo <= duration) {
+        // Reaching a cycle's end also reaches the next cycle's start.
+        if (localTo < duration) {
             FireEvents(*clip, localFrom, localTo, inclusive);
             return;
         }

@@ -79,6 +79,7 @@ private:
     bool TryTransition();
     bool ConditionsHold(const AnimatorTransition& transition) const;
     void Advance(float seconds);
+    void Sample() const;
     void FireEvents(const AnimationClip& clip, float from, float to, bool includeFrom);
 
     std::unordered_map<std::string, State> _states;
