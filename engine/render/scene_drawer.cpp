@@ -1,0 +1,214 @@
+#include "engine/render/scene_drawer.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "engine/render/screen_fit.hpp"
+#include "engine/render/screen_geometry.hpp"
+#include "engine/scene/camera.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/rect_transform.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/line_renderer.hpp"
+#include "engine/ui/particle_system.hpp"
+#include "engine/ui/sprite_mask.hpp"
+#include "engine/ui/sprite_renderer.hpp"
+#include "engine/ui/text.hpp"
+
+namespace engine::render {
+
+namespace {
+
+float PixelsPerUnit(const scene::Camera& camera) {
+    return (camera.WorldToScreenPoint({1, 0, 0}) - camera.WorldToScreenPoint({0, 0, 0})).Length();
+}
+
+bool IsVeiledMaterial(const scene::Material* material) {
+    if (!material) return false;
+    std::string name = material->Name();
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name.find("blur") != std::string::npos || name.find("distort") != std::string::npos;
+}
+
+gfx::Color WithAlphaTimes(gfx::Color color, float alpha) { return color.WithAlpha(color.a * alpha); }
+
+// The box of every mask through the camera: a clip rect can only be one rectangle.
+gfx::Rect MaskClip(const DrawList& list, const scene::Camera& camera) {
+    std::vector<gfx::Vec2> corners;
+    for (const ui::SpriteMask* mask : list.Masks()) {
+        const gfx::Rect world = mask->WorldRect();
+        corners.push_back(camera.WorldToScreenPoint({world.x, world.y, 0}));
+        corners.push_back(camera.WorldToScreenPoint({world.x + world.width, world.y + world.height, 0}));
+    }
+    return BoundingBox(corners);
+}
+
+}  // namespace
+
+void SceneDrawer::Draw(const DrawList& list) {
+    for (const DrawEntry& entry : list.Entries()) {
+        const scene::Node& node = *entry.node;
+        switch (entry.kind) {
+            case DrawEntryKind::CameraClear:
+                _painter.FillRect({0, 0, ScreenFit::KReferenceSize.x, ScreenFit::KReferenceSize.y},
+                                 entry.camera->backgroundColor.WithAlpha(1));
+                break;
+            case DrawEntryKind::World:
+                if (const auto* sprite = node.GetComponent<ui::SpriteRenderer>())
+                    DrawSprite(*sprite, entry, list);
+                else if (const auto* line = node.GetComponent<ui::LineRenderer>())
+                    DrawLine(*line, entry);
+                else if (const auto* particles = node.GetComponent<ui::ParticleSystem>())
+                    DrawParticles(*particles, entry);
+                break;
+            case DrawEntryKind::Ui:
+                if (const auto* image = node.GetComponent<ui::Image>()) DrawImage(*image, entry);
+                if (const auto* text = node.GetComponent<ui::Text>()) DrawText(*text, entry);
+                break;
+        }
+    }
+}
+
+void SceneDrawer::DrawSprite(const ui::SpriteRenderer& renderer, const DrawEntry& entry, const DrawList& list) {
+    if (!renderer.sprite.IsValid()) return;
+    const bool masked = renderer.maskInteraction == ui::SpriteMaskInteraction::VisibleInsideMask;
+    if (masked && list.Masks().empty()) return;  // nothing to show inside
+    gfx::Color tint = renderer.color;
+    if (renderer.material) tint = tint * renderer.material->MainColor();
+    SpriteDraw draw = QuadToSpriteDraw(WorldSpriteQuad(renderer, *entry.camera), tint);
+    draw.flipX = draw.flipX != renderer.flipX;
+    draw.flipY = renderer.flipY;
+    if (masked) _painter.PushClip(MaskClip(list, *entry.camera));
+    _painter.DrawSprite(renderer.sprite, draw);
+    if (masked) _painter.PopClip();
+}
+
+void SceneDrawer::DrawLine(const ui::LineRenderer& line, const DrawEntry& entry) {
+    if (line.positions.size() < 2 || line.color.a <= 0) return;
+    const scene::Transform& transform = line.GetNode().GetTransform();
+    const float halfWidth = line.width * PixelsPerUnit(*entry.camera) / 2;
+    _vertices.clear();
+    _indices.clear();
+    auto toScreen = [&](gfx::Vec3 point) {
+        return entry.camera->WorldToScreenPoint(line.useWorldSpace ? point : transform.TransformPoint(point));
+    };
+    gfx::Vec2 from = toScreen(line.positions.front());
+    for (size_t i = 1; i < line.positions.size(); ++i) {
+        const gfx::Vec2 to = toScreen(line.positions[i]);
+        const gfx::Vec2 along = to - from;
+        const float length = along.Length();
+        if (length > 0) {
+            const gfx::Vec2 side = gfx::Vec2{-along.y, along.x} * (halfWidth / length);
+            const int first = static_cast<int>(_vertices.size());
+            for (gfx::Vec2 corner : {from + side, from - side, to - side, to + side})
+                _vertices.push_back({corner, line.color, {}});
+            _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        from = to;
+    }
+    _painter.DrawGeometry(_vertices, _indices, nullptr);
+}
+
+void SceneDrawer::DrawParticles(const ui::ParticleSystem& system, const DrawEntry& entry) {
+    if (system.Particles().empty()) return;
+    const scene::Transform& transform = system.GetNode().GetTransform();
+    const bool local = system.Settings().simulationSpace == ui::SimulationSpace::Local;
+    const float pixelsPerUnit = PixelsPerUnit(*entry.camera);
+    const gfx::Sprite& sprite = system.sprite;
+    const bool textured = sprite.IsValid();
+    gfx::Rect uv{0, 0, 1, 1};
+    if (textured) {
+        const float width = static_cast<float>(sprite.bitmap->Width());
+        const float height = static_cast<float>(sprite.bitmap->Height());
+        uv = {sprite.rect.x / width, sprite.rect.y / height, sprite.rect.width / width, sprite.rect.height / height};
+    }
+    _vertices.clear();
+    _indices.clear();
+    for (const ui::Particle& particle : system.Particles()) {
+        const gfx::Vec3 world = local ? transform.TransformPoint(particle.position) : particle.position;
+        const gfx::Vec2 center = entry.camera->WorldToScreenPoint(world);
+        const float half = particle.size * pixelsPerUnit / 2;
+        const int first = static_cast<int>(_vertices.size());
+        _vertices.push_back({{center.x - half, center.y - half}, particle.color, {uv.x, uv.y}});
+        _vertices.push_back({{center.x + half, center.y - half}, particle.color, {uv.x + uv.width, uv.y}});
+        _vertices.push_back({{center.x + half, center.y + half}, particle.color, {uv.x + uv.width, uv.y + uv.height}});
+        _vertices.push_back({{center.x - half, center.y + half}, particle.color, {uv.x, uv.y + uv.height}});
+        _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    _painter.DrawGeometry(_vertices, _indices, textured ? sprite.bitmap : nullptr);
+}
+
+void SceneDrawer::DrawImage(const ui::Image& image, const DrawEntry& entry) {
+    const auto* rectTransform = image.GetNode().GetComponent<scene::RectTransform>();
+    if (!rectTransform) return;
+    gfx::Color color = image.color;
+    if (image.material) color = color * image.material->MainColor();
+    color = WithAlphaTimes(color, entry.alpha);
+    if (color.a <= 0) return;
+    const gfx::Rect box = rectTransform->ScreenRect();
+
+    if (IsVeiledMaterial(image.material.get())) {
+        _painter.FillRect(box, gfx::Color::Black().WithAlpha(KVeilAlpha * color.a));
+        return;
+    }
+    if (image.type == ui::ImageType::Filled) {
+        DrawFilledImage(image, image.DrawRect(box), color);
+        return;
+    }
+    if (!image.sprite.IsValid()) {
+        _painter.FillRect(box, color);
+        return;
+    }
+    if (image.preserveAspect) {
+        SpriteDraw draw;
+        draw.dest = image.DrawRect(box);
+        draw.tint = color;
+        _painter.DrawSprite(image.sprite, draw);
+        return;
+    }
+    const auto corners = rectTransform->ScreenCorners();
+    _painter.DrawSprite(image.sprite, QuadToSpriteDraw(corners, color));
+}
+
+void SceneDrawer::DrawFilledImage(const ui::Image& image, gfx::Rect rect, gfx::Color color) {
+    const std::vector<gfx::Vec2> fan = image.FillFan();
+    if (fan.size() < 3) return;
+    const gfx::Sprite& sprite = image.sprite;
+    const bool textured = sprite.IsValid();
+    _vertices.clear();
+    _indices.clear();
+    for (gfx::Vec2 point : fan) {
+        gfx::Vec2 uv;
+        if (textured) {
+            uv = {(sprite.rect.x + point.x * sprite.rect.width) / sprite.bitmap->Width(),
+                  (sprite.rect.y + point.y * sprite.rect.height) / sprite.bitmap->Height()};
+        }
+        _vertices.push_back({{rect.x + point.x * rect.width, rect.y + point.y * rect.height}, color, uv});
+    }
+    for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) _indices.insert(_indices.end(), {0, i, i + 1});
+    _painter.DrawGeometry(_vertices, _indices, textured ? sprite.bitmap : nullptr);
+}
+
+void SceneDrawer::DrawText(const ui::Text& text, const DrawEntry& entry) {
+    if (text.GetText().empty()) return;
+    const ui::TextArrangement arrangement = text.Arrange(_layout);
+    const std::vector<ui::TextRun>& runs = text.Runs();
+    for (const ui::PlacedRun& piece : arrangement.pieces) {
+        const ui::TextRun& run = runs[piece.runIndex];
+        const gfx::Color color = WithAlphaTimes(text.RunColor(run), entry.alpha);
+        if (run.IsSprite()) {
+            const ui::SpriteAtlas* atlas = text.Atlas();
+            const gfx::Sprite* icon = atlas ? atlas->Get(run.spriteIndex) : nullptr;
+            if (!icon || !icon->IsValid()) continue;
+            SpriteDraw draw;
+            draw.dest = piece.rect;
+            draw.tint = gfx::Color::White().WithAlpha(color.a);
+            _painter.DrawSprite(*icon, draw);
+            continue;
+        }
+        _painter.DrawText({piece.text, text.fontId, run.fontSize, run.bold, piece.rect, color});
+    }
+}
+
+}  // namespace engine::render

@@ -1,0 +1,46 @@
+#pragma once
+// Paints a draw list: camera clears, world sprites (clipped to the sprite masks'
+// bounds when they show only inside them), lines as quads per segment, particles
+// as one batch of quads, and on canvases images (plain, coloured, filled),
+// material stand-ins and rich text piece by piece. Blur and distortion materials
+// have no shader here; such an image is drawn as a darkened veil over its rect,
+// which is how a blurred backdrop reads.
+#include <vector>
+
+#include "engine/render/draw_list.hpp"
+#include "engine/render/painter.hpp"
+#include "engine/ui/text_layout.hpp"
+
+namespace engine::ui {
+class Image;
+class LineRenderer;
+class ParticleSystem;
+class SpriteRenderer;
+class Text;
+}  // namespace engine::ui
+
+namespace engine::render {
+
+class SceneDrawer final {
+public:
+    static constexpr float KVeilAlpha = 0.45f;
+
+    SceneDrawer(Painter& painter, const ui::ITextLayout& layout) : _painter(painter), _layout(layout) {}
+
+    void Draw(const DrawList& list);
+
+private:
+    void DrawSprite(const ui::SpriteRenderer& renderer, const DrawEntry& entry, const DrawList& list);
+    void DrawLine(const ui::LineRenderer& line, const DrawEntry& entry);
+    void DrawParticles(const ui::ParticleSystem& system, const DrawEntry& entry);
+    void DrawImage(const ui::Image& image, const DrawEntry& entry);
+    void DrawFilledImage(const ui::Image& image, gfx::Rect rect, gfx::Color color);
+    void DrawText(const ui::Text& text, const DrawEntry& entry);
+
+    Painter& _painter;
+    const ui::ITextLayout& _layout;
+    std::vector<Vertex> _vertices;
+    std::vector<int> _indices;
+};
+
+}  // namespace engine::render

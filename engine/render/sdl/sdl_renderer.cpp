@@ -1,0 +1,58 @@
+#include "engine/render/sdl/sdl_renderer.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/render/draw_list.hpp"
+#include "engine/render/png_file.hpp"
+#include "engine/render/scene_drawer.hpp"
+#include "engine/ui/text.hpp"
+
+namespace engine::render::sdl {
+
+SdlRenderer::SdlRenderer(const WindowSettings& settings, SortingLayers layers, FontFiles fonts)
+    : _window(settings), _fonts(std::move(fonts)), _painter(_window.Renderer(), _fonts), _layers(std::move(layers)) {
+    ui::Text::SetDefaultLayout(&_layout);
+}
+
+SdlRenderer::~SdlRenderer() {
+    if (&ui::Text::DefaultLayout() == &_layout) ui::Text::SetDefaultLayout(nullptr);
+}
+
+ScreenFit SdlRenderer::Fit() const {
+    int width = 0;
+    int height = 0;
+    _window.OutputSize(width, height);
+    return ScreenFit(width, height);
+}
+
+void SdlRenderer::BeginFrame(gfx::Color clear) {
+    SDL_Renderer* renderer = _window.Renderer();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const uint32_t argb = clear.ToArgb();
+    SDL_SetRenderDrawColor(renderer, argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF, 255);
+    SDL_RenderClear(renderer);
+    _painter.Begin(Fit());
+}
+
+void SdlRenderer::Draw(std::span<scene::Node* const> roots) {
+    SceneDrawer(_painter, _layout).Draw(DrawList::Collect(roots, _layers));
+}
+
+void SdlRenderer::EndFrame() { _painter.End(); }
+
+void SdlRenderer::Present() { SDL_RenderPresent(_window.Renderer()); }
+
+gfx::Bitmap SdlRenderer::ReadPixels() {
+    const ScreenFit fit = Fit();
+    gfx::Bitmap bitmap(fit.WindowWidth(), fit.WindowHeight());
+    SDL_Renderer* renderer = _window.Renderer();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.Pixels().data(),
+                             bitmap.Width() * 4) != 0)
+        spdlog::error("render: cannot read the window's pixels: {}", SDL_GetError());
+    return bitmap;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) { return SavePng(ReadPixels(), path); }
+
+}  // namespace engine::render::sdl
