@@ -10,7 +10,10 @@ namespace {
 
 class FontLibraryTest : public ::testing::Test {
 protected:
-    FontLibraryTest() : folder(std::filesystem::path(FERNWICK_BINARY_DIR) / "font_library_test") {
+    // One folder per test: CTest runs tests of this suite in parallel processes.
+    FontLibraryTest()
+        : folder(std::filesystem::path(FERNWICK_BINARY_DIR) / "font_library_test" /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "round.ttf") << "font";
         std::ofstream(folder / "plain.ttf") << "font";
