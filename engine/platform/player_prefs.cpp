@@ -1,0 +1,121 @@
+#include "engine/platform/player_prefs.hpp"
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <system_error>
+
+#include "engine/platform/atomic_file.hpp"
+#include "engine/platform/log.hpp"
+
+namespace engine::platform {
+
+namespace {
+
+constexpr std::string_view kFileName = "prefs.json";
+constexpr std::string_view kBrokenSuffix = ".broken";
+
+// A stored int, when the JSON value is an integer that fits.
+std::optional<int> IntOf(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        auto number = value.get<std::uint64_t>();
+        if (number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(number);
+        return std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        auto number = value.get<std::int64_t>();
+        if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
+            return static_cast<int>(number);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+PlayerPrefs::PlayerPrefs(const std::filesystem::path& dataFolder) : _file(dataFolder / kFileName) { Load(); }
+
+PlayerPrefs::~PlayerPrefs() { Save(); }
+
+bool PlayerPrefs::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) const {
+    auto it = _values.find(key);
+    if (it == _values.end()) return defaultValue;
+    const int* value = std::get_if<int>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) const {
+    auto it = _values.find(key);
+    if (it == _values.end()) return std::string(defaultValue);
+    const std::string* value = std::get_if<std::string>(&it->second);
+    return value ? *value : std::string(defaultValue);
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    _values.insert_or_assign(std::string(key), Value(value));
+    _dirty = true;
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    _values.insert_or_assign(std::string(key), Value(std::string(value)));
+    _dirty = true;
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    auto it = _values.find(key);
+    if (it == _values.end()) return;
+    _values.erase(it);
+    _dirty = true;
+}
+
+bool PlayerPrefs::Save() {
+    if (!_dirty) return true;
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [key, value] : _values) {
+        std::visit([&json, &key](const auto& held) { json[key] = held; }, value);
+    }
+    // Text that is not valid UTF-8 is stored with replacement characters rather
+    // than failing the whole save.
+    auto text = json.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+    if (!WriteFileAtomically(_file, text)) return false;
+    _dirty = false;
+    return true;
+}
+
+void PlayerPrefs::Load() {
+    std::error_code error;
+    if (!std::filesystem::exists(_file, error)) return;
+    std::ifstream in(_file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    bool valid = in.good() || in.eof();
+    valid = valid && json.is_object();
+    if (valid) {
+        for (const auto& [key, value] : json.items()) {
+            if (auto number = IntOf(value)) {
+                _values.emplace(key, Value(*number));
+            } else if (value.is_string()) {
+                _values.emplace(key, Value(value.get<std::string>()));
+            } else {
+                valid = false;
+                break;
+            }
+        }
+    }
+    if (valid) return;
+    _values.clear();
+    auto broken = _file;
+    broken += kBrokenSuffix;
+    std::filesystem::copy_file(_file, broken, std::filesystem::copy_options::overwrite_existing, error);
+    Log::Error(fmt::format("The preferences in {} are unreadable; starting empty{}", _file.string(),
+                           error ? fmt::format(" (keeping a copy failed: {})", error.message())
+                                 : fmt::format(", a copy is kept in {}", broken.string())));
+}
+
+}  // namespace engine::platform

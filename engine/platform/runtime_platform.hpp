@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine::platform {
+
+enum class RuntimePlatform { Android, IPhone, Desktop };
+
+}  // namespace engine::platform
