@@ -1,0 +1,20 @@
+#include "game/frame/persistence/slots_persistence.hpp"
+
+#include "game/frame/persistence/write_back.hpp"
+
+namespace persistence {
+
+SlotsPersistence::SlotsPersistence(savegame::SlotsSavegame& savegame, lifetime::IDisposer& disposer,
+                                   const engine::loop::FrameScheduler& scheduler)
+    : _savegame(savegame),
+      _spins(std::make_shared<resources::Balance>(savegame.Spins, scheduler, "Not enough spins")),
+      _usedSpins(savegame.UsedSpins),
+      _offlineSpins(savegame.OfflineSpins) {
+    WriteBack(_usedSpins, _savegame.UsedSpins, disposer);
+    WriteBack(_offlineSpins, _savegame.OfflineSpins, disposer);
+    lifetime::OnDisposal(disposer, [weak = std::weak_ptr<resources::Balance>(_spins)] {
+        if (auto spins = weak.lock()) spins->Dispose();
+    });
+}
+
+}  // namespace persistence
