@@ -21,7 +21,8 @@ public:
     template <class... Is>
     BindingBuilder& As() {
         static_assert(sizeof...(Is) > 0, "As<> needs at least one type");
-        static_assert((std::is_base_of_v<Is, T> && ...), "a class can only be bound as itself or a base");
+        static_assert(((std::is_same_v<Is, T> || std::is_base_of_v<Is, T>) && ...),
+                      "an object can only be bound as its own type or a base");
         (_table.AddKey(_binding, detail::BindingKey{typeid(Is), TypeName<Is>(), &detail::UpcastTo<T, Is>}), ...);
         return *this;
     }

@@ -114,6 +114,8 @@ TEST(ContextResolve, TransientsAndInstances) {
     EXPECT_NE(context->Resolve<IA>(), context->Resolve<IA>());
     EXPECT_EQ(context->Resolve<IB>(), instance);
     EXPECT_EQ(context->Resolve<B>(), instance);
+    context->BindInstance(std::make_shared<int>(5)).AsSelf();
+    EXPECT_EQ(*context->Resolve<int>(), 5);
 }
 
 TEST(ContextResolve, AMissingBindingNamesTheType) {
