@@ -54,11 +54,29 @@ float ScrollRect::ScrollPositionFor(const scene::RectTransform& child, float off
     return std::clamp(ScrollPosition() - childTop + offset, 0.0f, MaxScroll());
 }
 
-void ScrollRect::ScrollToChild(const scene::RectTransform& child, float offset) {
-    SetScrollPosition(ScrollPositionFor(child, offset));
+tween::Tween ScrollRect::ScrollToChild(const scene::RectTransform& child, float offset, bool instant, float duration) {
+    StopMovement();
+    const float goal = ScrollPositionFor(child, offset);
+    if (instant || !_tweens || duration <= 0) {
+        SetScrollPosition(goal);
+        return {};
+    }
+    // The tween may outlive the view; it then reads and writes nothing.
+    std::weak_ptr<ScrollRect> weak = scene::MakeWeak(*this);
+    _scroll = _tweens->To(
+        [weak] {
+            auto self = weak.lock();
+            return self && !self->IsDestroyed() ? self->ScrollPosition() : 0.0f;
+        },
+        [weak](float position) {
+            if (auto self = weak.lock(); self && !self->IsDestroyed()) self->SetScrollPosition(position);
+        },
+        goal, duration);
+    return _scroll;
 }
 
 void ScrollRect::HandleDrag(const PointerEvent& event) {
+    StopMovement();
     const auto* viewport = Viewport();
     if (!viewport || viewport->Size().y <= 0) return;
     // Screen pixels per content unit, whatever the canvas scale.

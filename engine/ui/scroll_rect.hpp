@@ -5,11 +5,14 @@
 // its top, MaxScroll() its bottom. Dragging moves the content with the pointer,
 // without inertia, and always within that range. ScrollToChild brings a child's
 // top edge to the viewport's pivot line, then moves on by `offset` (as with any
-// scroll, within the range), at once or as a tween.
+// scroll, within the range), at once or as a tween of the manager the view was
+// given. A press, a drag or a new scroll stops a scroll still running.
 #include <memory>
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/rect_transform.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/tween/tween_manager.hpp"
 #include "engine/ui/pointer_handler.hpp"
 
 namespace engine::ui {
@@ -17,6 +20,9 @@ namespace engine::ui {
 class ScrollRect final : public scene::Component, public IPointerHandler {
 public:
     static constexpr float KDefaultScrollDuration = 0.5f;
+
+    // Without a tween manager every scroll is instant.
+    explicit ScrollRect(tween::TweenManager* tweens = nullptr) : _tweens(tweens) {}
 
     void SetContent(scene::RectTransform& content);
     void SetViewport(scene::RectTransform& viewport);
@@ -32,12 +38,20 @@ public:
 
     // Where ScrollToChild would scroll to.
     float ScrollPositionFor(const scene::RectTransform& child, float offset) const;
-    void ScrollToChild(const scene::RectTransform& child, float offset);
+    // The running scroll, when not instant: on the tween library's defaults (scaled
+    // time, its default ease) unless the caller changes them before the next update.
+    tween::Tween ScrollToChild(const scene::RectTransform& child, float offset, bool instant,
+                               float duration = KDefaultScrollDuration);
+    void StopMovement() { _scroll.Kill(); }
 
+    void HandlePointerDown(const PointerEvent&) override { StopMovement(); }
     bool WantsDrag() const override { return true; }
     void HandleDrag(const PointerEvent& event) override;
+    void OnDestroy() override { StopMovement(); }
 
 private:
+    tween::TweenManager* _tweens;
+    tween::Tween _scroll;
     std::weak_ptr<scene::RectTransform> _content;
     std::weak_ptr<scene::RectTransform> _viewport;
 };
