@@ -27,17 +27,20 @@ Node::~Node() {
 std::string Node::Path() const { return _parent ? _parent->Path() + "/" + _name : _name; }
 
 Node* Node::Find(std::string_view path) const {
-    const Node* current = this;
-    while (current && !path.empty()) {
+    Node* found = nullptr;
+    const std::vector<std::shared_ptr<Node>>* candidates = &_children;
+    while (true) {
         const size_t slash = path.find('/');
         const std::string_view name = path.substr(0, slash);
-        const auto found = std::find_if(current->_children.begin(), current->_children.end(),
+        if (name.empty()) return nullptr;  // an empty path, "//" or a trailing "/"
+        const auto match = std::find_if(candidates->begin(), candidates->end(),
                                         [name](const auto& child) { return child->_name == name; });
-        current = found == current->_children.end() ? nullptr : found->get();
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        if (slash != std::string_view::npos && path.empty()) return nullptr;  // trailing "/"
+        if (match == candidates->end()) return nullptr;
+        found = match->get();
+        if (slash == std::string_view::npos) return found;
+        candidates = &found->_children;
+        path.remove_prefix(slash + 1);
     }
-    return current == this ? nullptr : const_cast<Node*>(current);
 }
 
 std::shared_ptr<Node> Node::CreateChild(std::string name) {
