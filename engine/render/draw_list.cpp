@@ -77,6 +77,7 @@ public:
     }
 
     std::vector<const ui::SpriteMask*> TakeMasks() { return std::move(_masks); }
+    std::vector<const scene::Camera*> TakeCameras() { return std::move(_cameras); }
 
     void EmitCanvases(std::vector<DrawEntry>& entries) {
         std::ranges::stable_sort(_canvases, {}, [](const CanvasRoot& root) {
@@ -150,6 +151,7 @@ DrawList DrawList::Collect(std::span<scene::Node* const> roots, const SortingLay
     collector.EmitWorld(list._entries);
     collector.EmitCanvases(list._entries);
     list._masks = collector.TakeMasks();
+    list._cameras = collector.TakeCameras();
     return list;
 }
 

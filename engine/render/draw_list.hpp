@@ -42,12 +42,16 @@ public:
     static DrawList Collect(std::span<scene::Node* const> roots, const SortingLayers& layers = {});
 
     const std::vector<DrawEntry>& Entries() const { return _entries; }
+    // The enabled cameras by depth; the first is the main camera that world input
+    // goes through.
+    const std::vector<const scene::Camera*>& Cameras() const { return _cameras; }
     // The active sprite masks of the world, for renderers that show only inside them.
     const std::vector<const ui::SpriteMask*>& Masks() const { return _masks; }
 
 private:
     std::vector<DrawEntry> _entries;
     std::vector<const ui::SpriteMask*> _masks;
+    std::vector<const scene::Camera*> _cameras;
 };
 
 }  // namespace engine::render
