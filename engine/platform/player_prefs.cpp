@@ -75,7 +75,9 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 }
 
 bool PlayerPrefs::Save() {
-    if (!_dirty) return true;
+    // A store that has never been written is created, so every run leaves one.
+    std::error_code error;
+    if (!_dirty && std::filesystem::exists(_file, error)) return true;
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : _values) {
         std::visit([&json, &key](const auto& held) { json[key] = held; }, value);
