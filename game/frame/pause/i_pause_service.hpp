@@ -1,7 +1,8 @@
 #pragma once
 #include "engine/rx/reactive_property.hpp"
 
-namespace pause {
+// Not "pause": POSIX declares a global pause() that a namespace cannot share a name with.
+namespace pausing {
 
 // The one switch of game time: paused means the time scale is 0.
 class IPauseService {
@@ -12,4 +13,4 @@ public:
     virtual void Unpause() = 0;
 };
 
-}  // namespace pause
+}  // namespace pausing
