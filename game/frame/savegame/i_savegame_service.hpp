@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/rx/observable.hpp"
@@ -11,6 +12,9 @@ class ISavegameService {
 public:
     virtual ~ISavegameService() = default;
     virtual Savegame& GetSavegame() = 0;
+    // The current root as a shared object, for binding into the game context. A
+    // holder keeps the root it got even after ResetSavegame or LoadSavegame.
+    virtual std::shared_ptr<Savegame> SharedSavegame() const = 0;
     // Emits the root just before every save that does not ignore callbacks.
     virtual engine::rx::Observable<Savegame*> PreSaveCallback() const = 0;
     virtual void Save(bool ignoreCallback) = 0;

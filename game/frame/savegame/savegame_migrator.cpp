@@ -1,0 +1,80 @@
+#include "game/frame/savegame/savegame_migrator.hpp"
+
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "engine/time/round_trip_text.hpp"
+#include "game/frame/savegame/savegame_factory.hpp"
+#include "game/frame/savegame/savegame_serializer.hpp"
+
+namespace savegame {
+
+namespace {
+
+constexpr int KCurrentFrom = 4;
+
+int VersionOf(const SavegameMigrator::Document& document) {
+    const auto found = document.find("Version");
+    if (found == document.end()) throw std::runtime_error("Savegame has no \"Version\"");
+    const auto notAnInt = [&] { return std::runtime_error("Savegame \"Version\" is not an int: " + found->dump()); };
+    if (!found->is_number_integer()) throw notAnInt();
+    // Positive numbers parse as unsigned, negative ones as signed.
+    if (found->is_number_unsigned()) {
+        if (found->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) throw notAnInt();
+    } else if (found->get<int64_t>() < std::numeric_limits<int>::min()) {
+        throw notAnInt();
+    }
+    return found->get<int>();
+}
+
+SavegameMigrator::Document NewGameDocument(const engine::time::IDeviceClock& clock) {
+    return SavegameSerializer::ToJson(SavegameFactory::Create(clock), clock.LocalOffset());
+}
+
+}  // namespace
+
+SavegameMigrator::Document SavegameMigrator::Migrate(Document document, const engine::time::IDeviceClock& clock) {
+    for (;;) {
+        const int version = VersionOf(document);
+        if (version >= KCurrentFrom) return document;
+        switch (version) {
+            case 3:
+                document = MigrateToVersion4(std::move(document), clock);
+                break;
+            case 2:
+                document = MigrateToVersion3(std::move(document), clock);
+                break;
+            case 1:
+                document = MigrateToVersion2(std::move(document), clock);
+                break;
+            default:
+                throw std::runtime_error("Savegame version " + std::to_string(version) + " cannot be migrated");
+        }
+    }
+}
+
+SavegameMigrator::Document SavegameMigrator::MigrateToVersion2(Document, const engine::time::IDeviceClock& clock) {
+    return NewGameDocument(clock);
+}
+
+SavegameMigrator::Document SavegameMigrator::MigrateToVersion3(Document document,
+                                                               const engine::time::IDeviceClock& clock) {
+    const auto slots = document.find("Slots");
+    if (slots == document.end() || !slots->is_object())
+        throw std::runtime_error("Savegame of version 2 has no \"Slots\" object");
+    for (const char* key : {"OfflineSpins", "SpinTimerStartTime"})
+        if (slots->contains(key)) throw std::runtime_error(std::string("\"Slots\" already holds \"") + key + "\"");
+    document["Version"] = 3;
+    (*slots)["OfflineSpins"] = 0;
+    const auto start =
+        engine::time::DateTime::MinValue(engine::time::DateTimeKind::Local).ToUniversalTime(clock.LocalOffset());
+    (*slots)["SpinTimerStartTime"] = engine::time::FormatRoundTrip(start, clock.LocalOffset());
+    return document;
+}
+
+SavegameMigrator::Document SavegameMigrator::MigrateToVersion4(Document, const engine::time::IDeviceClock& clock) {
+    return NewGameDocument(clock);
+}
+
+}  // namespace savegame

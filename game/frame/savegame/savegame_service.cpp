@@ -1,0 +1,113 @@
+#include "game/frame/savegame/savegame_service.hpp"
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/log.hpp"
+#include "game/frame/savegame/savegame_factory.hpp"
+#include "game/frame/savegame/savegame_migrator.hpp"
+#include "game/frame/savegame/savegame_serializer.hpp"
+
+namespace savegame {
+
+namespace {
+constexpr const char* KParsingError = "Error parsing Savegame. Creating a new Savegame: ";
+constexpr const char* KMigratingError = "Error migrating Savegame. Creating a new Savegame: ";
+}  // namespace
+
+using engine::platform::Log;
+
+SavegameService::SavegameService(const std::string& dataFolder, const engine::time::IDeviceClock& clock,
+                                 engine::rx::Observable<bool> appPaused,
+                                 engine::rx::Observable<engine::rx::Unit> appQuit)
+    : _file((std::filesystem::path(dataFolder) / KFileName).string()),
+      _clock(clock),
+      _appPaused(std::move(appPaused)),
+      _appQuit(std::move(appQuit)),
+      _preSaveCallback(std::make_shared<engine::rx::Subject<Savegame*>>()) {
+    _disposable.Add(engine::rx::MakeDisposable([subject = _preSaveCallback] { subject->OnCompleted(); }));
+    Load();
+}
+
+void SavegameService::Save(bool ignoreCallback) {
+    if (!ignoreCallback) _preSaveCallback->OnNext(_savegame.get());
+    try {
+        _file.Write(SavegameSerializer::ToText(*_savegame, _clock.LocalOffset()));
+    } catch (const std::exception& error) {
+        Log::Error(std::string("Error saving Savegame: ") + error.what());
+    }
+}
+
+void SavegameService::ResetSavegame() {
+    _savegame = std::make_shared<Savegame>(SavegameFactory::Create(_clock));
+    Save(true);
+}
+
+void SavegameService::LoadSavegame(const std::string& jsonString) {
+    try {
+        _file.Write(jsonString);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("Error writing Savegame: ") + error.what());
+        return;
+    }
+    Load();
+}
+
+void SavegameService::Initialize() {
+    auto saveTriggers = _appPaused.Where([](bool paused) { return paused; })
+                            .AsUnitObservable()
+                            .Merge(_appQuit.First());
+    _disposable.Add(saveTriggers.Subscribe([this](engine::rx::Unit) { Save(false); }));
+}
+
+void SavegameService::Dispose() {
+    if (_disposable.IsDisposed()) return;
+    Save(false);
+    _disposable.Dispose();
+}
+
+void SavegameService::Load() {
+    if (!_file.Exists()) {
+        CreateNewGame();
+        return;
+    }
+    nlohmann::ordered_json document;
+    try {
+        document = nlohmann::ordered_json::parse(_file.Read());
+        if (!document.is_object()) throw SavegameFormatError("Savegame is not a JSON object: " + document.dump());
+    } catch (const std::exception& error) {
+        ReplaceUnusableFile(KParsingError, error);
+        return;
+    }
+    try {
+        document = SavegameMigrator::Migrate(std::move(document), _clock);
+    } catch (const std::exception& error) {
+        ReplaceUnusableFile(KMigratingError, error);
+        return;
+    }
+    try {
+        _savegame = std::make_shared<Savegame>(SavegameSerializer::FromJson(document, _clock.LocalOffset()));
+    } catch (const std::exception& error) {
+        ReplaceUnusableFile(KParsingError, error);
+        return;
+    }
+    Save(false);
+}
+
+void SavegameService::ReplaceUnusableFile(const char* prefix, const std::exception& error) {
+    Log::Error(prefix + std::string(error.what()));
+    try {
+        _file.CopyAside();
+    } catch (const std::exception& copyError) {
+        Log::Error(std::string("Error keeping a copy of the Savegame: ") + copyError.what());
+    }
+    CreateNewGame();
+}
+
+void SavegameService::CreateNewGame() {
+    _savegame = std::make_shared<Savegame>(SavegameFactory::Create(_clock));
+    Save(false);
+}
+
+}  // namespace savegame

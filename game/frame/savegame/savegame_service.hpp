@@ -1,0 +1,62 @@
+#pragma once
+// Loads "savegame.json" from the data folder when it is made (migrating older
+// versions, or starting a new game when there is no usable file) and writes the
+// whole root on request, when the app goes to the background or quits, and when the
+// game context ends. A file that cannot be used is copied aside as
+// "savegame.json.broken" before the new game replaces it. A save that fails is
+// logged and leaves the root in memory as it was.
+#include <memory>
+#include <string>
+
+#include "engine/di/initializable.hpp"
+#include "engine/rx/disposable.hpp"
+#include "engine/rx/subject.hpp"
+#include "engine/rx/unit.hpp"
+#include "engine/time/i_device_clock.hpp"
+#include "game/frame/savegame/i_savegame_service.hpp"
+#include "game/frame/savegame/savegame_file.hpp"
+
+namespace savegame {
+
+class SavegameService final : public ISavegameService,
+                              public engine::di::IInitializable,
+                              public engine::rx::IDisposable {
+public:
+    static constexpr const char* KFileName = "savegame.json";
+
+    // `appPaused` emits true when the app goes to the background and false when it
+    // returns; `appQuit` emits once when the app quits.
+    SavegameService(const std::string& dataFolder, const engine::time::IDeviceClock& clock,
+                    engine::rx::Observable<bool> appPaused, engine::rx::Observable<engine::rx::Unit> appQuit);
+    SavegameService(const SavegameService&) = delete;
+    SavegameService& operator=(const SavegameService&) = delete;
+
+    const std::string& SavegamePath() const { return _file.Path(); }
+
+    Savegame& GetSavegame() override { return *_savegame; }
+    std::shared_ptr<Savegame> SharedSavegame() const override { return _savegame; }
+    engine::rx::Observable<Savegame*> PreSaveCallback() const override { return _preSaveCallback->AsObservable(); }
+    void Save(bool ignoreCallback) override;
+    void ResetSavegame() override;
+    void LoadSavegame(const std::string& jsonString) override;
+
+    void Initialize() override;
+    // Saves, then ends the pre-save stream and the lifecycle subscription.
+    void Dispose() override;
+
+private:
+    void Load();
+    // Logs `prefix` with the error, keeps a copy of the file and starts a new game.
+    void ReplaceUnusableFile(const char* prefix, const std::exception& error);
+    void CreateNewGame();
+
+    SavegameFile _file;
+    const engine::time::IDeviceClock& _clock;
+    engine::rx::Observable<bool> _appPaused;
+    engine::rx::Observable<engine::rx::Unit> _appQuit;
+    std::shared_ptr<Savegame> _savegame;
+    std::shared_ptr<engine::rx::Subject<Savegame*>> _preSaveCallback;
+    engine::rx::CompositeDisposable _disposable;
+};
+
+}  // namespace savegame

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/di/context.hpp"
+#include "game/frame/savegame/savegame_factory.hpp"
+#include "game/frame/savegame/savegame_installer.hpp"
+#include "game/frame/savegame/savegame_serializer.hpp"
+#include "savegame_test_fixture.hpp"
+
+using namespace savegame;
+using engine::time::DateTime;
+using engine::time::DateTimeKind;
+using engine::time::DateTimeOffset;
+using engine::time::TimeSpan;
+
+namespace {
+
+const char* const KFirstStart =
+    R"({"Version":4,"AppFirstStartedDateTime":"2024-03-05T12:20:30.5+02:00","Board":{"Rows":[)"
+    R"({"Elements":[1,1,1,1,1]},{"Elements":[0,0,0,0,0]},{"Elements":[0,0,0,0,0]},{"Elements":[0,0,0,0,0]},)"
+    R"({"Elements":[0,0,0,0,0]}]},"Tutorial":{"ConnectTutorial":1,"OrganizeBoosterTutorial":1,)"
+    R"("WallpapersTutorial":1,"UpgradeTutorial":1,"EvolveBoosterTutorial":1,"CombineBoosterTutorial":1,)"
+    R"("SwapBoosterTutorial":1,"SlotsTutorial":1,"QuestsTutorial":1},"Progress":{"Level":1,)"
+    R"("HighestUnlockedLevel":1,"TargetProgress":0},"Collection":{"HighestDiscoveredElementTier":0,)"
+    R"("ClaimedAlbumTiers":[],"CollectedWallpapers":[],"ClaimedWallpaperChapters":[]},"Statistics":{)"
+    R"("LongestConnect":0,"Levels":[]},"Upgrades":{"MinimumElementLevel":1,"TargetProgress":0},"Resources":{)"
+    R"("Coins":0},"Inventory":{"Boosters":[]},"Ads":{"SpinsPackageLastRewardedDateTime":)"
+    R"("0001-01-01T00:00:00+00:00","SpinsPackageAdsWatched":0,"CoinPackageLastRewardedDateTime":)"
+    R"("0001-01-01T00:00:00+00:00","CoinPackageAdsWatched":0},"Slots":{"Spins":10,"UsedSpins":0,)"
+    R"("SlotColumnPositions":[0,0,0],"OfflineSpins":0,"SpinTimerStartTime":"0001-01-01T00:00:00Z"},)"
+    R"("_quests":{"ActiveQuests":[]},"RateUs":{"RateUsLastShown":"0001-01-01T00:00:00"}})";
+
+}  // namespace
+
+TEST_F(SavegameTest, FirstStartWritesTheNewGameExactlyAndLogsNothing) {
+    auto service = MakeService();
+    EXPECT_EQ(ReadText(SavePath()), KFirstStart);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(std::filesystem::exists(BrokenPath()));
+    EXPECT_FALSE(std::filesystem::exists(folder / "savegame.json.tmp"));
+    EXPECT_EQ(service->SavegamePath(), SavePath().string());
+}
+
+TEST_F(SavegameTest, NewGameSpinTimerIsTheLocalMinimumInUtcAndClampedEastOfUtc) {
+    struct Case {
+        double offsetHours;
+        const char* expected;
+    };
+    for (const Case& c : {Case{2, "0001-01-01T00:00:00Z"}, Case{0, "0001-01-01T00:00:00Z"},
+                          Case{-5, "0001-01-01T05:00:00Z"}}) {
+        clock.SetLocalOffset(TimeSpan::FromHours(c.offsetHours));
+        const auto document = SavegameSerializer::ToJson(SavegameFactory::Create(clock), clock.LocalOffset());
+        EXPECT_EQ(document["Slots"]["SpinTimerStartTime"], c.expected) << c.offsetHours;
+    }
+}
+
+TEST_F(SavegameTest, AFileWrittenByTheGameLoadsEqualAndResavesByteIdentical) {
+    const Savegame played = PlayedSavegame(clock);
+    const std::string text = SavegameSerializer::ToText(played, clock.LocalOffset());
+    EXPECT_NE(text.find(R"({"Level":1,"MinutesToComplete":2.0})"), std::string::npos);
+    EXPECT_NE(text.find(R"("MinutesToComplete":0.1})"), std::string::npos);
+    WriteText(SavePath(), text);
+
+    auto service = MakeService();
+    EXPECT_EQ(service->GetSavegame(), played);
+    EXPECT_EQ(ReadText(SavePath()), text);
+    service->Save(true);
+    EXPECT_EQ(ReadText(SavePath()), text);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SavegameTest, PreSaveCallbackRunsOnceBeforeEachSaveThatDoesNotIgnoreIt) {
+    auto service = MakeService();
+    engine::rx::CompositeDisposable scope;
+    int calls = 0;
+    scope.Add(service->PreSaveCallback().Subscribe([&](Savegame* root) {
+        ++calls;
+        root->Resources.Coins = 70 + calls;  // what a subscriber changes goes into the file being written
+    }));
+
+    service->Save(false);
+    EXPECT_EQ(calls, 1);
+    EXPECT_NE(ReadText(SavePath()).find(R"("Coins":71)"), std::string::npos);
+
+    service->Save(true);
+    service->ResetSavegame();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(ReadText(SavePath()), KFirstStart);
+}
+
+TEST_F(SavegameTest, GoingToTheBackgroundAndQuittingSaveButReturningDoesNot) {
+    auto service = MakeService();
+    service->Initialize();
+    const auto coinsInFile = [&] {
+        return SavegameSerializer::FromJson(nlohmann::ordered_json::parse(ReadText(SavePath())), clock.LocalOffset())
+            .Resources.Coins;
+    };
+
+    service->GetSavegame().Resources.Coins = 5;
+    paused.OnNext(false);
+    EXPECT_EQ(coinsInFile(), 0u);
+    paused.OnNext(true);
+    EXPECT_EQ(coinsInFile(), 5u);
+
+    service->GetSavegame().Resources.Coins = 6;
+    quit.OnNext({});
+    EXPECT_EQ(coinsInFile(), 6u);
+    service->GetSavegame().Resources.Coins = 7;
+    quit.OnNext({});  // the quit stream is taken once
+    EXPECT_EQ(coinsInFile(), 6u);
+}
+
+TEST_F(SavegameTest, TheGameContextBindsTheLoadedRootAndItsEndSaves) {
+    auto context = engine::di::Context::CreateRoot();
+    context->Bind<SavegameService>([this](engine::di::Context&) { return MakeService(); })
+        .As<ISavegameService>()
+        .AsSelf();
+    auto service = context->Resolve<ISavegameService>();
+    context->Install(SavegameInstaller(service));
+    context->Start();
+
+    auto root = context->Resolve<Savegame>();
+    EXPECT_EQ(root.get(), &service->GetSavegame());
+    root->Progress.Level = 3;
+    paused.OnNext(false);
+    EXPECT_EQ(ReadText(SavePath()), KFirstStart);
+
+    context->End();
+    EXPECT_NE(ReadText(SavePath()).find(R"("Progress":{"Level":3,)"), std::string::npos);
+}
+
+TEST_F(SavegameTest, ResetAndQuickLoadReplaceTheRootWhileHoldersKeepTheOldOne) {
+    auto service = MakeService();
+    auto held = service->SharedSavegame();
+    held->Resources.Coins = 40;
+
+    service->ResetSavegame();
+    EXPECT_NE(service->SharedSavegame(), held);
+    EXPECT_EQ(held->Resources.Coins, 40u);
+    EXPECT_EQ(service->GetSavegame().Resources.Coins, 0u);
+
+    const std::string text = SavegameSerializer::ToText(PlayedSavegame(clock), clock.LocalOffset());
+    service->LoadSavegame(text);
+    EXPECT_EQ(service->GetSavegame(), PlayedSavegame(clock));
+    EXPECT_EQ(ReadText(SavePath()), text);
+}
+
+TEST_F(SavegameTest, AFailedSaveIsLoggedAndKeepsThePreviousFileAndTheRoot) {
+    auto service = MakeService();
+    std::filesystem::create_directory(folder / "savegame.json.tmp");  // the temporary file cannot be made
+
+    service->GetSavegame().Resources.Coins = 9;
+    service->Save(false);
+
+    EXPECT_EQ(ReadText(SavePath()), KFirstStart);
+    EXPECT_EQ(service->GetSavegame().Resources.Coins, 9u);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, engine::platform::LogLevel::Error);
+    EXPECT_TRUE(log.Lines()[0].text.starts_with("Error saving Savegame: ")) << log.Lines()[0].text;
+}
+
+TEST(StatisticsSavegameTest, GetLevelStatisticsFindsTheEntryOrAppendsOne) {
+    StatisticsSavegame statistics{0, {{3, 1.5f}, {5, 2.0f}}};
+    EXPECT_EQ(statistics.GetLevelStatistics(5).MinutesToComplete, 2.0f);
+    auto& added = statistics.GetLevelStatistics(8);
+    EXPECT_EQ(added, (LevelStatisticsSavegame{8, 0.0f}));
+    EXPECT_EQ(statistics.Levels.size(), 3u);
+}
