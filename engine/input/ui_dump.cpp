@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "engine/render/screen_geometry.hpp"
@@ -12,6 +13,13 @@
 
 namespace engine::input {
 
+namespace {
+
+// Hundredths of a pixel: enough for any reader, and float noise stays out of the file.
+float Tidy(float value) { return std::round(value * 100) / 100 + 0.0f; }
+
+}  // namespace
+
 nlohmann::ordered_json UiDump::ToJson(const render::DrawList& list, int64_t frame) {
     auto nodes = nlohmann::ordered_json::array();
     for (const render::DrawEntry& entry : list.Entries()) {
@@ -21,7 +29,7 @@ nlohmann::ordered_json UiDump::ToJson(const render::DrawList& list, int64_t fram
         nlohmann::ordered_json item;
         item["name"] = node.Name();
         item["path"] = node.Path();
-        item["rect"] = {rect.x, rect.y, rect.width, rect.height};
+        item["rect"] = {Tidy(rect.x), Tidy(rect.y), Tidy(rect.width), Tidy(rect.height)};
         if (const auto* text = node.GetComponent<ui::Text>()) item["text"] = text->GetText();
         item["active"] = node.ActiveInHierarchy();
         if (const auto* button = node.GetComponent<ui::Button>())

@@ -2,7 +2,8 @@
 // The visible tree as JSON, for automation and debugging:
 //   {"frame":N,"nodes":[{"name":…,"path":…,"rect":[x,y,w,h],"text":…,
 //                        "active":…,"interactable":…},…]}
-// Nodes in draw order, back to front; rectangles in reference pixels (world
+// Nodes in draw order, back to front; rectangles in reference pixels to the
+// hundredth (world
 // sprites through their camera); "text" only for nodes with a Text;
 // "interactable" only for buttons and toggles, false under a non-interactable
 // canvas group.
