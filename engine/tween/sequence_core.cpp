@@ -5,12 +5,6 @@
 
 namespace engine::tween::detail {
 
-namespace {
-
-double NonNegative(double seconds) { return seconds > 0 ? seconds : 0; }
-
-}  // namespace
-
 SequenceCore::SequenceCore() : TweenCore(0) { SetEase(Ease::Linear, KDefaultOvershoot); }
 
 void SequenceCore::CheckOpen() const {
@@ -108,7 +102,7 @@ void SequenceCore::Visit(Step& step, bool forward) {
     if (step.callback) {
         // Callbacks fire on the way forward only, once per pass.
         if (!forward) {
-            if (_time < step.start) step.fired = false;
+            if (_time <= step.start) step.fired = false;
         } else if (!step.fired && _time >= step.start) {
             step.fired = true;
             step.callback();

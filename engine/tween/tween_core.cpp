@@ -6,13 +6,6 @@
 
 namespace engine::tween::detail {
 
-namespace {
-
-// Negative or NaN times would run a tween backwards or never; they count as zero.
-double NonNegative(double seconds) { return seconds > 0 ? seconds : 0; }
-
-}  // namespace
-
 TweenCore::TweenCore(double duration) : _duration(NonNegative(duration)) {}
 
 void TweenCore::SetDelay(double seconds) { _delay = NonNegative(seconds); }

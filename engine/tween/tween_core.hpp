@@ -80,6 +80,8 @@ protected:
     virtual void KillContent(bool notify) { static_cast<void>(notify); }
 
     static void Fire(const std::deque<Callback>& callbacks);
+    // Negative or NaN times would run a tween backwards or never; they count as zero.
+    static double NonNegative(double seconds) { return seconds > 0 ? seconds : 0; }
 
 private:
     void Add(std::deque<Callback>& list, Callback callback);

@@ -34,6 +34,11 @@ size_t TweenManager::ActiveCount() const {
         _tweens, [](const auto& core) { return core->IsAlive() && !core->IsNested(); }));
 }
 
+void TweenManager::Reserve(size_t count) {
+    _tweens.reserve(count);
+    _dead.reserve(count);
+}
+
 void TweenManager::Update(double scaledDelta, double unscaledDelta) {
     // By index and up to today's count: callbacks may add tweens, which moves the
     // handles in the vector but never the tweens themselves.

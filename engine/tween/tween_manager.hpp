@@ -12,7 +12,8 @@
 // end and runs OnComplete, then (either way) OnKill. Handles stay safe after death.
 // A Sequence lays tweens and callbacks out on one timeline (Append, Join, Insert,
 // intervals, callbacks) and owns them: it plays, loops and dies with them inside.
-// Callbacks may make, kill or complete any tween, their own included.
+// Callbacks may make, kill or complete any tween, their own included. Tweens inside
+// a sequence follow it and ignore their own Kill, Pause and clock.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -76,6 +77,8 @@ public:
 
     // Tweens the manager runs itself: alive and not inside a sequence.
     size_t ActiveCount() const;
+    // Room for `count` tweens run at once, so bursts of them do not grow storage mid-game.
+    void Reserve(size_t count);
 
 private:
     Tween Add(std::shared_ptr<detail::TweenCore> core);

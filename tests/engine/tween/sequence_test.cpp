@@ -107,6 +107,20 @@ TEST_F(SequenceTest, YoyoLoopsPlayTheInsideBackwards) {
     EXPECT_EQ(x, 0);
 }
 
+TEST_F(SequenceTest, YoyoLoopsRunCallbacksOnEveryForwardPass) {
+    int calls = 0;
+    manager.CreateSequence()
+        .AppendCallback([&] { ++calls; })
+        .Append(MoveX(10, 1))
+        .AppendCallback([&] { ++calls; })
+        .SetLoops(3, LoopType::Yoyo);
+    Run(1.75);
+    EXPECT_EQ(calls, 2);  // forward, then nothing on the way back
+    Run(1.25);
+    EXPECT_EQ(calls, 4);
+    EXPECT_EQ(x, 10);
+}
+
 TEST_F(SequenceTest, TheSequenceEaseWarpsTheTimeOfEverythingInside) {
     manager.CreateSequence().Append(MoveX(8, 1)).SetEase(Ease::InCubic);
     Run(0.5);
