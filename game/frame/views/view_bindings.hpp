@@ -1,0 +1,63 @@
+#pragma once
+// How installers register view pools and factories. The templates come from the
+// TemplateRegistry bound in the context or its ancestors.
+//   BindViewPool<LevelGoalView>(context, "LevelGoalView", 0);
+#include <memory>
+#include <string>
+
+#include "engine/di/context.hpp"
+#include "engine/di/type_name.hpp"
+#include "engine/scene/template_registry.hpp"
+#include "game/frame/views/i_pooled_view.hpp"
+#include "game/frame/views/view_factory.hpp"
+#include "game/frame/views/view_pool.hpp"
+
+namespace views {
+
+// The view type's own name followed by "Pool" ("LevelGoalViewPool").
+template <class TView>
+std::string PoolGroupName() {
+    const std::string name = engine::di::TypeName<TView>();
+    const auto separator = name.rfind("::");
+    return (separator == std::string::npos ? name : name.substr(separator + 2)) + "Pool";
+}
+
+// Binds IViewPool<TView>; idle views wait, inactive, under a group node named after the pool.
+template <class TView>
+void BindViewPool(engine::di::Context& context, std::string templateId, std::size_t initialSize) {
+    using Pool = typename ViewPool<TView>::Pool;
+    const std::string group = PoolGroupName<TView>();
+    auto groupNode = engine::scene::Node::Create(group);
+    context.BindPool<Pool>(
+        group,
+        [groupNode, templateId = std::move(templateId)](engine::di::Context& c) {
+            auto node = c.Resolve<engine::scene::TemplateRegistry>()->Instantiate(templateId, groupNode.get());
+            return ViewOf<TView>(*node);
+        },
+        [](TView& view) {
+            if (auto* pooled = dynamic_cast<IPooledView*>(&view)) pooled->ResetView();
+            view.GetNode().SetActive(true);
+        },
+        [groupNode](TView& view) {
+            auto& node = view.GetNode();
+            node.SetActive(false);
+            if (node.Parent() != groupNode.get()) groupNode->AddChild(node.shared_from_this());
+        });
+    context
+        .Bind<ViewPool<TView>>([initialSize](engine::di::Context& c) {
+            return std::make_shared<ViewPool<TView>>(c.Resolve<Pool>(), initialSize);
+        })
+        .template As<IViewPool<TView>>();
+}
+
+// Binds IViewFactory<TView>, one per context.
+template <class TView>
+void BindViewFactory(engine::di::Context& context, std::string templateId) {
+    context
+        .Bind<ViewFactory<TView>>([templateId = std::move(templateId)](engine::di::Context& c) {
+            return std::make_shared<ViewFactory<TView>>(*c.Resolve<engine::scene::TemplateRegistry>(), templateId);
+        })
+        .template As<IViewFactory<TView>>();
+}
+
+}  // namespace views
