@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/rx/reactive_property.hpp"
+#include "game/gameplay/boosters/booster_type.hpp"
+#include "game/gameplay/tutorial/connect_tutorial_type.hpp"
+#include "game/gameplay/tutorial/tutorial_progress_type.hpp"
+
+namespace tutorial {
+
+// The state of every tutorial. Each feature's owner moves its own tutorial; the
+// three flags are derived and publish only when they change.
+class ITutorialModel {
+public:
+    using Progress = engine::rx::ReactiveProperty<TutorialProgressType>;
+
+    virtual ~ITutorialModel() = default;
+    virtual engine::rx::ReactiveProperty<ConnectTutorialType>& ConnectTutorial() = 0;
+    virtual Progress& OrganizeBoosterTutorial() = 0;
+    virtual Progress& WallpapersTutorial() = 0;
+    virtual Progress& UpgradeTutorial() = 0;
+    virtual Progress& EvolveBoosterTutorial() = 0;
+    virtual Progress& CombineBoosterTutorial() = 0;
+    virtual Progress& SwapBoosterTutorial() = 0;
+    // The Organize booster is in its shop step.
+    virtual const engine::rx::IReadOnlyReactiveProperty<bool>& ShopTutorialActive() const = 0;
+    // A feature tutorial is in its Shop or InProgress step; the connect tutorial does not count.
+    virtual const engine::rx::IReadOnlyReactiveProperty<bool>& OverlayTutorialInProgress() const = 0;
+    virtual Progress& SlotsTutorial() = 0;
+    virtual Progress& QuestsTutorial() = 0;
+    // A feature tutorial is showing, or the connect tutorial is not finished.
+    virtual const engine::rx::IReadOnlyReactiveProperty<bool>& AnyTutorialActive() const = 0;
+    // Throws std::invalid_argument "Booster Type: {0} is not supported" for a value
+    // outside the four boosters.
+    virtual Progress& GetBoosterTutorial(boosters::BoosterType boosterType) = 0;
+    virtual bool IsBoosterUnlocked(boosters::BoosterType boosterType) = 0;
+};
+
+}  // namespace tutorial
