@@ -18,7 +18,7 @@ play: build
 test: deps
 	@cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFERNWICK_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build-test -j $(JOBS)
-	@cd build-test && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest -j $(JOBS) --output-on-failure --timeout 300
+	@cd build-test && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest -j $(JOBS) --output-on-failure --timeout 300
 
 bench: deps
 	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DFERNWICK_TESTS=OFF -DFERNWICK_BENCH=ON $(CMAKE_FLAGS) >/dev/null

@@ -7,18 +7,23 @@
 
 namespace app {
 
+// "FRAME:FILE", as --screenshot and --ui-dump take it.
 struct FrameFile {
     int64_t frame = 0;
     std::string file;
 };
 
 struct Options {
-    std::string dataDir;          // empty: the per-user data folder
-    bool headless = false;        // no window, no audio device
-    int64_t frames = 0;           // run this many frames and exit; 0 runs until quit
-    bool fixedStep = false;       // every frame lasts exactly one target-frame period
-    std::optional<uint64_t> seed; // the random source's seed; from the system when absent
-    bool liveWallpaper = false;   // start as the live wallpaper
+    std::string dataDir;            // empty: the per-user data folder
+    bool headless = false;          // no window, no audio device
+    int64_t frames = 0;             // run this many frames and exit; 0 runs until quit
+    bool fixedStep = false;         // every frame lasts exactly one target-frame period
+    std::optional<uint64_t> seed;   // the random source's seed; from the system when absent
+    bool liveWallpaper = false;     // start as the live wallpaper
+    std::string inputScript;        // input to replay, one action a line
+    std::vector<FrameFile> screenshots;
+    std::vector<FrameFile> uiDumps;
+    bool testSafeArea = false;      // pretend the screen has a notch and a home bar
 };
 
 // Parses argv; on --help or an error prints to the console and returns the exit

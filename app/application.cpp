@@ -1,0 +1,175 @@
+#include "app/application.hpp"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/assets/art_kit_provider.hpp"
+#include "engine/audio/recording_audio_backend.hpp"
+#include "engine/audio/sdl/sdl_audio_backend.hpp"
+#include "engine/input/input_script.hpp"
+#include "engine/input/ui_dump.hpp"
+#include "engine/platform/log.hpp"
+#include "engine/platform/recording_clipboard.hpp"
+#include "engine/platform/recording_link_opener.hpp"
+#include "engine/platform/sdl/sdl_clipboard.hpp"
+#include "engine/platform/sdl/sdl_link_opener.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/null/null_renderer.hpp"
+#include "engine/render/sdl/sdl_renderer.hpp"
+
+namespace app {
+
+namespace {
+
+using engine::loop::FramePhase;
+using engine::platform::Log;
+
+engine::loop::FrameLoopSettings LoopSettings(const Options& options) {
+    // Headless fixed-step runs are replays: as fast as the machine allows.
+    return {.fixedStep = options.fixedStep,
+            .paced = !(options.fixedStep && options.headless),
+            .maxFrames = options.frames};
+}
+
+std::map<int64_t, std::vector<std::string>> ByFrame(const std::vector<FrameFile>& requests) {
+    std::map<int64_t, std::vector<std::string>> byFrame;
+    for (const auto& request : requests) byFrame[request.frame].push_back(request.file);
+    return byFrame;
+}
+
+engine::platform::DataFolder EnsuredDataFolder(const std::string& path) {
+    engine::platform::DataFolder folder(path);
+    if (!folder.Ensure()) throw std::runtime_error("Cannot create the data folder " + folder.Path().string());
+    return folder;
+}
+
+}  // namespace
+
+Application::Application(Options options)
+    : _options(std::move(options)),
+      _dataFolder(EnsuredDataFolder(_options.dataDir)),
+      _prefs(_dataFolder.Path()),
+      _random(_options.seed),
+      _loop(LoopSettings(_options)),
+      _screen(1080, 1920),
+      _artKit(std::make_shared<engine::assets::ArtKit>()),
+      _pointer([this] { return Roots(); }),
+      _screenshots(ByFrame(_options.screenshots)),
+      _uiDumps(ByFrame(_options.uiDumps)) {
+    _loop.SetTargetFrameRate(_options.liveWallpaper ? 30 : 60);
+    _screen.SetTestSafeAreaEnabled(_options.testSafeArea);
+    engine::assets::RegisterArtKit(_assets, _artKit);
+
+    // A headless run draws only the frames it must photograph, offscreen.
+    _drawsEveryFrame = !_options.headless;
+    if (_options.headless && _screenshots.empty()) {
+        _renderer = std::make_unique<engine::render::NullRenderer>();
+    } else {
+        engine::render::sdl::WindowSettings window;
+        window.offscreen = _options.headless;
+        if (_options.headless) {
+            window.width = 1080;
+            window.height = 1920;
+        }
+        _renderer = std::make_unique<engine::render::sdl::SdlRenderer>(window);
+    }
+
+    if (_options.headless) {
+        _links = std::make_unique<engine::platform::RecordingLinkOpener>();
+        _clipboard = std::make_unique<engine::platform::RecordingClipboard>();
+        _audioBackend = std::make_unique<engine::audio::RecordingAudioBackend>();
+        _backToHome = std::make_unique<engine::platform::DesktopBackToHome>([this] { _appEvents.Minimize(); });
+    } else {
+        _links = std::make_unique<engine::platform::SdlLinkOpener>();
+        _clipboard = std::make_unique<engine::platform::SdlClipboard>();
+        _audioBackend = std::make_unique<engine::audio::SdlAudioBackend>();
+        auto* window = static_cast<engine::render::sdl::SdlRenderer&>(*_renderer).Window();
+        _backToHome = std::make_unique<engine::platform::DesktopBackToHome>([window] { SDL_MinimizeWindow(window); });
+        _eventPump.emplace(_pointer, _appEvents);
+    }
+    _mixer = std::make_unique<engine::audio::AudioMixer>(*_audioBackend);
+
+    if (!_options.inputScript.empty())
+        _scriptPlayer.emplace(engine::input::InputScript::Load(_options.inputScript), _pointer, _appEvents,
+                              [this] { return Roots(); });
+
+    WireDeviceEvents();
+    WireLoop();
+}
+
+Application::~Application() {
+    _subscriptions.Dispose();
+    _lifecycle.Quit();
+}
+
+composition::EngineServices Application::Services() {
+    return {_loop,     _tweens,   _scenes,     _screen,       _templates, _assets,       *_artKit,
+            *_mixer,   *_renderer, _appEvents, _pointer,      _dataFolder, _prefs,       _random,
+            _lifecycle, _network, _platformInfo, *_links,     *_clipboard, *_backToHome, _vibrator,
+            _clock,    _options.liveWallpaper};
+}
+
+void Application::WireDeviceEvents() {
+    _subscriptions.Add(_appEvents.Minimized().Subscribe([this](engine::rx::Unit) { _lifecycle.SetPaused(true); }));
+    _subscriptions.Add(_appEvents.Restored().Subscribe([this](engine::rx::Unit) { _lifecycle.SetPaused(false); }));
+    _subscriptions.Add(_appEvents.QuitRequested().Subscribe([this](engine::rx::Unit) {
+        _lifecycle.Quit();
+        _loop.Quit();
+    }));
+}
+
+void Application::WireLoop() {
+    _subscriptions.Add(_loop.Add(FramePhase::Input, [this] {
+        if (_eventPump) _eventPump->Pump(_renderer->Fit());
+        if (_scriptPlayer) _scriptPlayer->InjectFrame(_loop.Time().FrameCount());
+    }));
+    _subscriptions.Add(_loop.Add(FramePhase::Update, [this] {
+        const auto& time = _loop.Time();
+        _assets.Update();
+        _scenes.Update(static_cast<float>(time.DeltaTime()), static_cast<float>(time.UnscaledDeltaTime()));
+        _mixer->Update(time.UnscaledDeltaTime());
+    }));
+    _subscriptions.Add(_loop.Add(FramePhase::Tweens, [this] {
+        _tweens.Update(_loop.Time().DeltaTime(), _loop.Time().UnscaledDeltaTime());
+    }));
+    _subscriptions.Add(_loop.Add(FramePhase::Render, [this] { RenderFrame(); }));
+}
+
+std::vector<engine::scene::Node*> Application::Roots() const {
+    std::vector<engine::scene::Node*> roots;
+    for (auto* scene : _scenes.LoadedScenes()) roots.push_back(scene->Root());
+    return roots;
+}
+
+void Application::RenderFrame() {
+    const int64_t frame = _loop.Time().FrameCount();
+    const auto screenshots = _screenshots.find(frame);
+    const auto dumps = _uiDumps.find(frame);
+    const auto roots = Roots();
+    if (dumps != _uiDumps.end()) {
+        const auto list = engine::render::DrawList::Collect(roots);
+        for (const auto& file : dumps->second)
+            if (!engine::input::UiDump::Write(list, frame, file)) _failed = true;
+    }
+    if (!_drawsEveryFrame && screenshots == _screenshots.end()) return;
+    _renderer->BeginFrame();
+    _renderer->Draw(roots);
+    _renderer->EndFrame();
+    if (screenshots != _screenshots.end()) {
+        for (const auto& file : screenshots->second) {
+            if (_renderer->SaveScreenshot(file)) continue;
+            Log::Error("Cannot write the screenshot " + file);
+            _failed = true;
+        }
+    }
+    _renderer->Present();
+}
+
+int Application::Run() {
+    _loop.Run();
+    const bool saved = _prefs.Save();
+    return _failed || !saved ? 1 : 0;
+}
+
+}  // namespace app

@@ -1,0 +1,92 @@
+#pragma once
+// One run of the fernwick executable: it owns the engine objects, chooses the
+// real or headless backends, feeds device events to the lifecycle streams and
+// runs the frame loop with its phases wired to the engine's systems.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/options.hpp"
+#include "engine/assets/art_kit.hpp"
+#include "engine/assets/asset_loader.hpp"
+#include "engine/audio/audio_backend.hpp"
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/input/app_events.hpp"
+#include "engine/input/input_script_player.hpp"
+#include "engine/input/pointer_router.hpp"
+#include "engine/input/sdl_event_pump.hpp"
+#include "engine/loop/frame_loop.hpp"
+#include "engine/platform/app_lifecycle.hpp"
+#include "engine/platform/data_folder.hpp"
+#include "engine/platform/desktop_back_to_home.hpp"
+#include "engine/platform/i_clipboard.hpp"
+#include "engine/platform/link_opener.hpp"
+#include "engine/platform/network_state.hpp"
+#include "engine/platform/platform_info.hpp"
+#include "engine/platform/player_prefs.hpp"
+#include "engine/platform/random.hpp"
+#include "engine/platform/recording_vibrator.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/rx/disposable.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/scene/screen.hpp"
+#include "engine/scene/template_registry.hpp"
+#include "engine/time/system_clock.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "game/frame/composition/engine_services.hpp"
+
+namespace app {
+
+class Application final {
+public:
+    // Throws std::runtime_error when the data folder, the window or the input script cannot be had.
+    explicit Application(Options options);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application();
+
+    composition::EngineServices Services();
+    // Runs until quit or the frame limit; the process's exit code.
+    int Run();
+
+private:
+    void WireLoop();
+    void WireDeviceEvents();
+    std::vector<engine::scene::Node*> Roots() const;
+    void RenderFrame();
+
+    Options _options;
+    engine::platform::DataFolder _dataFolder;
+    engine::platform::PlayerPrefs _prefs;
+    engine::platform::Random _random;
+    engine::platform::AppLifecycle _lifecycle;
+    engine::platform::NetworkState _network;
+    engine::platform::PlatformInfo _platformInfo;
+    engine::platform::RecordingVibrator _vibrator;
+    engine::time::SystemClock _clock;
+    engine::loop::FrameLoop _loop;
+    engine::tween::TweenManager _tweens;
+    engine::scene::Screen _screen;
+    engine::scene::SceneManager _scenes;
+    engine::scene::TemplateRegistry _templates;
+    engine::assets::AssetLoader _assets;
+    std::shared_ptr<engine::assets::ArtKit> _artKit;
+    std::unique_ptr<engine::render::Renderer> _renderer;
+    std::unique_ptr<engine::platform::LinkOpener> _links;
+    std::unique_ptr<engine::platform::IClipboard> _clipboard;
+    std::unique_ptr<engine::platform::DesktopBackToHome> _backToHome;
+    std::unique_ptr<engine::audio::IAudioBackend> _audioBackend;
+    std::unique_ptr<engine::audio::AudioMixer> _mixer;
+    engine::input::AppEvents _appEvents;
+    engine::input::PointerRouter _pointer;
+    std::optional<engine::input::SdlEventPump> _eventPump;
+    std::optional<engine::input::InputScriptPlayer> _scriptPlayer;
+    std::map<int64_t, std::vector<std::string>> _screenshots;
+    std::map<int64_t, std::vector<std::string>> _uiDumps;
+    bool _drawsEveryFrame = false;
+    bool _failed = false;
+    engine::rx::CompositeDisposable _subscriptions;
+};
+
+}  // namespace app
