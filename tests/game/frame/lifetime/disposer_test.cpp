@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/di/context.hpp"
 #include "game/frame/lifetime/disposer.hpp"
+#include "game/frame/lifetime/disposer_installer.hpp"
 
 using engine::rx::MakeDisposable;
 using namespace lifetime;
@@ -54,4 +56,25 @@ TEST(CustomLifecycle, ResetEndsTheCurrentBagAndParentEndClosesForGood) {
     EXPECT_EQ(log.entries, (std::vector<std::string>{"first", "second"}));
     scope.Add(log.Item("after parent"));
     EXPECT_EQ(log.entries.back(), "after parent");
+}
+
+TEST(DisposerInstaller, EachContextHasItsOwnScopeEndedWithIt) {
+    auto application = engine::di::Context::CreateRoot();
+    application->Install(DisposerInstaller());
+    application->Start();
+    auto scene = application->CreateChild();
+    scene->Start();
+    auto sceneScope = scene->Resolve<IDisposer>();
+    auto applicationScope = application->Resolve<IDisposer>();
+    EXPECT_NE(sceneScope, applicationScope);
+
+    bool sceneEnded = false, applicationEnded = false;
+    OnDisposal(*sceneScope, [&] { sceneEnded = true; });
+    OnDisposal(*applicationScope, [&] { applicationEnded = true; });
+    EXPECT_NE(scene->Resolve<ITransientDisposer>(), scene->Resolve<ITransientDisposer>());
+    scene->End();
+    EXPECT_TRUE(sceneEnded);
+    EXPECT_FALSE(applicationEnded);
+    application->End();
+    EXPECT_TRUE(applicationEnded);
 }
