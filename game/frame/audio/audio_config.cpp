@@ -1,0 +1,22 @@
+#include "game/frame/audio/audio_config.hpp"
+
+#include "engine/audio/synth.hpp"
+#include "game/frame/audio/music_assets.hpp"
+
+namespace audio {
+
+AudioConfig AudioConfig::FromContent(const AudioContent& content) {
+    const engine::audio::Synth synth;
+    Sounds sounds;
+    for (const auto& [name, recipe] : content.effects)
+        sounds.emplace(name, SoundReference(synth.Render(recipe.clip), recipe.pitch, recipe.volume));
+    return AudioConfig(MusicAssets::MainTheme(), static_cast<float>(content.connectPitchDelta), std::move(sounds));
+}
+
+const SoundReference& AudioConfig::Sound(std::string_view name) const {
+    static const SoundReference KSilent;
+    const auto found = _sounds.find(name);
+    return found == _sounds.end() ? KSilent : found->second;
+}
+
+}  // namespace audio
