@@ -1,0 +1,7 @@
+#pragma once
+
+namespace popups {
+
+enum class PopupState { Closed, Opening, Open, Closing };
+
+}  // namespace popups

@@ -1,0 +1,85 @@
+#include "game/frame/popups/view_builder.hpp"
+
+#include "engine/scene/canvas.hpp"
+#include "engine/scene/canvas_scaler.hpp"
+#include "game/frame/popups/view_parts.hpp"
+
+namespace popups {
+
+using engine::gfx::Color;
+using engine::gfx::Vec2;
+using engine::scene::Node;
+using engine::scene::RectTransform;
+
+namespace {
+
+const Color KBlurTint{0.85f, 0.9f, 1.0f, 0.0f};
+const Color KDimmerTint{0, 0, 0, 0};
+constexpr float KButtonFontSize = 48;
+
+}  // namespace
+
+std::shared_ptr<Node> CreateCanvasRoot(std::string name, int sortingOrder) {
+    auto root = Node::Create(std::move(name));
+    root->AddComponent<RectTransform>().Stretch();
+    auto& canvas = root->AddComponent<engine::scene::Canvas>();
+    canvas.renderMode = engine::scene::RenderMode::ScreenOverlay;
+    canvas.sortingOrder = sortingOrder;
+    root->AddComponent<engine::scene::CanvasScaler>();
+    return root;
+}
+
+RectTransform& AddRect(Node& parent, std::string name, Vec2 position, Vec2 size) {
+    auto child = parent.CreateChild(std::move(name));
+    auto& rect = child->AddComponent<RectTransform>();
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+RectTransform& AddStretched(Node& parent, std::string name) {
+    auto child = parent.CreateChild(std::move(name));
+    auto& rect = child->AddComponent<RectTransform>();
+    rect.Stretch();
+    return rect;
+}
+
+engine::ui::Image& AddImage(Node& node, engine::assets::ArtKit& art, const std::string& spriteId, Color color) {
+    auto& image = node.AddComponent<engine::ui::Image>();
+    if (auto sprite = art.Sprite(spriteId)) image.sprite = *sprite;
+    image.color = color;
+    return image;
+}
+
+engine::ui::Text& AddText(Node& parent, std::string name, std::string text, float fontSize, Vec2 position,
+                          Vec2 size) {
+    auto& rect = AddRect(parent, std::move(name), position, size);
+    auto& label = rect.GetNode().AddComponent<engine::ui::Text>();
+    label.fontSize = fontSize;
+    label.SetText(std::move(text));
+    return label;
+}
+
+engine::ui::Button& AddButton(Node& parent, engine::assets::ArtKit& art, std::string name, const std::string& spriteId,
+                              std::string label, Vec2 position, Vec2 size) {
+    auto& rect = AddRect(parent, std::move(name), position, size);
+    AddImage(rect.GetNode(), art, spriteId);
+    auto& button = rect.GetNode().AddComponent<engine::ui::Button>();
+    button.pressedScale = 0.95f;
+    auto& text = AddText(rect.GetNode(), "label", std::move(label), KButtonFontSize, {}, size);
+    text.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
+    return button;
+}
+
+RectTransform& AddPopupFrame(Node& root, engine::assets::ArtKit& art, Vec2 contentSize) {
+    auto& blur = AddStretched(root, std::string(KBlurName));
+    AddImage(blur.GetNode(), art, "dimmer/black", KBlurTint).raycastTarget = false;
+    auto& blocker = AddStretched(root, std::string(KRaycastBlockerName));
+    AddImage(blocker.GetNode(), art, "dimmer/black", KDimmerTint);
+    blocker.GetNode().AddComponent<engine::ui::Button>();
+    auto& content = AddRect(root, std::string(KContentName), {}, contentSize);
+    AddImage(content.GetNode(), art, "panel/default");
+    return content;
+}
+
+}  // namespace popups

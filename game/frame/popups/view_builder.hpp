@@ -1,0 +1,42 @@
+#pragma once
+// Builders for views made in code: nodes named after the view fields they fill,
+// with art-kit pictures. Positions and sizes are in reference canvas units
+// (1080x1920, y up, from the parent's centre).
+#include <memory>
+#include <string>
+
+#include "engine/assets/art_kit.hpp"
+#include "engine/gfx/color.hpp"
+#include "engine/gfx/math.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/rect_transform.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+
+namespace popups {
+
+// A root of its own on a screen-overlay canvas drawn at `sortingOrder`.
+std::shared_ptr<engine::scene::Node> CreateCanvasRoot(std::string name, int sortingOrder);
+
+engine::scene::RectTransform& AddRect(engine::scene::Node& parent, std::string name, engine::gfx::Vec2 position,
+                                      engine::gfx::Vec2 size);
+// A child filling its parent.
+engine::scene::RectTransform& AddStretched(engine::scene::Node& parent, std::string name);
+
+engine::ui::Image& AddImage(engine::scene::Node& node, engine::assets::ArtKit& art, const std::string& spriteId,
+                            engine::gfx::Color color = engine::gfx::Color::White());
+engine::ui::Text& AddText(engine::scene::Node& parent, std::string name, std::string text, float fontSize,
+                          engine::gfx::Vec2 position, engine::gfx::Vec2 size);
+// A button picture with a label child "label".
+engine::ui::Button& AddButton(engine::scene::Node& parent, engine::assets::ArtKit& art, std::string name,
+                              const std::string& spriteId, std::string label, engine::gfx::Vec2 position,
+                              engine::gfx::Vec2 size);
+
+// The parts every animated popup has under `root`: the blur "img_blur", the dimmer
+// and blocker "img_raycast_blocker" and the panel "Content" of `contentSize`,
+// which it returns.
+engine::scene::RectTransform& AddPopupFrame(engine::scene::Node& root, engine::assets::ArtKit& art,
+                                            engine::gfx::Vec2 contentSize);
+
+}  // namespace popups

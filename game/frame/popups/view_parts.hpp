@@ -1,0 +1,40 @@
+#pragma once
+// Small lookups shared by views built in code: a component as a weak handle, and a
+// component on a named child.
+#include <memory>
+#include <string_view>
+
+#include "engine/scene/component.hpp"
+#include "engine/scene/node.hpp"
+
+namespace popups {
+
+inline constexpr std::string_view KContentName = "Content";
+inline constexpr std::string_view KRaycastBlockerName = "img_raycast_blocker";
+inline constexpr std::string_view KBlurName = "img_blur";
+
+template <class T>
+std::weak_ptr<T> WeakOf(T& component) {
+    return std::static_pointer_cast<T>(component.shared_from_this());
+}
+
+template <class T>
+std::weak_ptr<T> WeakOf(T* component) {
+    return component ? WeakOf(*component) : std::weak_ptr<T>{};
+}
+
+// The T on the descendant at `path`, or null.
+template <class T>
+T* PartOf(const engine::scene::Node& node, std::string_view path) {
+    auto* part = node.Find(path);
+    return part ? part->GetComponent<T>() : nullptr;
+}
+
+// The view component T on the root of a view made in code.
+template <class T>
+std::shared_ptr<T> ViewOf(const engine::scene::Node& root) {
+    auto* view = root.GetComponent<T>();
+    return view ? std::static_pointer_cast<T>(view->shared_from_this()) : nullptr;
+}
+
+}  // namespace popups
