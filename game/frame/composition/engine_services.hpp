@@ -2,6 +2,8 @@
 // The engine objects of one running program, handed by the executable to the
 // game's composition, which binds them into the application context. The
 // executable owns them; they outlive every context.
+#include <filesystem>
+
 #include "engine/assets/asset_loader.hpp"
 #include "engine/assets/art_kit.hpp"
 #include "engine/audio/audio_mixer.hpp"
@@ -50,6 +52,7 @@ struct EngineServices {
     engine::platform::IBackToHome& backToHome;
     engine::platform::IVibrator& vibrator;
     engine::time::IDeviceClock& clock;
+    std::filesystem::path contentFolder;  // the shipped configuration files
     bool liveWallpaperMode;
 };
 

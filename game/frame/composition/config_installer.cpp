@@ -1,0 +1,17 @@
+#include "game/frame/composition/config_installer.hpp"
+
+#include "engine/di/context.hpp"
+#include "game/gameplay/config/config_loader.hpp"
+
+namespace composition {
+
+void ConfigInstaller::InstallBindings(engine::di::Context& context) {
+    using configs::ConfigLoader;
+    context.BindInstance(std::make_shared<configs::GameConfig>(ConfigLoader::LoadGameConfig(_contentFolder))).AsSelf();
+    context.BindInstance(std::make_shared<configs::ElementsConfig>(ConfigLoader::LoadElementsConfig(_contentFolder)))
+        .AsSelf();
+    context.BindInstance(std::make_shared<configs::LevelConfig>(ConfigLoader::LoadLevelConfig(_contentFolder)))
+        .AsSelf();
+}
+
+}  // namespace composition

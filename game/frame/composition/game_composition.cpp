@@ -1,0 +1,34 @@
+#include "game/frame/composition/game_composition.hpp"
+
+#include "game/frame/composition/config_installer.hpp"
+#include "game/frame/composition/engine_installer.hpp"
+#include "game/frame/composition/game_context_installer.hpp"
+#include "game/frame/composition/project_installer.hpp"
+#include "game/frame/scenes/scene_index.hpp"
+
+namespace composition {
+
+using scenes::SceneIndex;
+
+GameComposition::GameComposition(EngineServices services)
+    : _application(engine::di::Context::CreateRoot()), _scenes(services.scenes, _application) {
+    _application->Install(EngineInstaller(services));
+    _application->Install(ConfigInstaller(services.contentFolder));
+    _application->Install(ProjectInstaller());
+    RegisterScenes();
+    _application->Start();
+    _tick = services.loop.Add(engine::loop::FramePhase::Tick, [this] { _application->Tick(); });
+    services.scenes.LoadSceneAsync(SceneIndex::INIT);
+}
+
+GameComposition::~GameComposition() {
+    _tick->Dispose();
+    _application->End();
+}
+
+void GameComposition::RegisterScenes() {
+    _scenes.Register(SceneIndex::GAMECONTEXT, "GameContext",
+                     [](engine::di::Context& context, engine::scene::Node&) { context.Install(GameContextInstaller()); });
+}
+
+}  // namespace composition
