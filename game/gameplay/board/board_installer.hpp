@@ -3,7 +3,7 @@
 
 namespace board {
 
-// Gameplay scene: ElementModel::Factory and the BoardModel (as itself, with its
+// Gameplay scene: the GameModel as IBoardGameModel, ElementModel::Factory and the BoardModel (as itself, with its
 // initialise and dispose hooks). Element events go to the game-wide message broker.
 class BoardInstaller final : public engine::di::Installer {
 public:

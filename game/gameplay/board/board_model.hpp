@@ -67,7 +67,8 @@ private:
     void ClearElements();
     bool CollectTargets();
     void MoveElementsDown();
-    void MoveElementDown(const elements::ElementModelPtr& element);
+    // Moves the element of `cell` to the lowest empty cell below it.
+    void MoveElementDown(CellCoord cell);
     bool BottomCellEmpty(CellCoord position) const;
     void FillEmptyCells();
     void HandleTutorial();
@@ -86,6 +87,8 @@ private:
     savegame::ISavegameService& _savegameService;
     engine::platform::Random& _random;
     lifetime::IDisposer& _disposer;
+
+    bool Listening() const { return !_listening->IsDisposed(); }
 
     ElementGrid _elements;
     engine::rx::ReactiveProperty<float> _boardAlpha{1.0f};

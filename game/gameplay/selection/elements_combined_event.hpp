@@ -6,7 +6,7 @@ namespace selection {
 // Published once per merge, after the board's models have changed.
 class ElementsCombinedEvent final {
 public:
-    explicit ElementsCombinedEvent(ChainConnectResult chainConnectResult) : _chainConnectResult(chainConnectResult) {}
+    explicit ElementsCombinedEvent(selection::ChainConnectResult chainConnectResult) : _chainConnectResult(chainConnectResult) {}
 
     const selection::ChainConnectResult& ChainConnectResult() const { return _chainConnectResult; }
     int ChainLength() const { return _chainConnectResult.NumberOfInitialElements; }

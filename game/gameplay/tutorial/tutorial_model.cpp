@@ -1,0 +1,96 @@
+#include "game/gameplay/tutorial/tutorial_model.hpp"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/rx/combine_latest.hpp"
+
+namespace tutorial {
+
+namespace {
+
+template <class E>
+E ReadStored(int stored, E last, const char* field) {
+    if (stored < 0 || stored > static_cast<int>(last)) {
+        throw std::out_of_range(std::string(field) + ": " + std::to_string(stored) + " is out of range");
+    }
+    return static_cast<E>(stored);
+}
+
+TutorialProgressType ReadProgress(int stored, const char* field) {
+    return ReadStored(stored, TutorialProgressType::InProgress, field);
+}
+
+// Copies every value the tutorial publishes (the current one first) into `field`.
+template <class E>
+void WriteBack(engine::rx::ReactiveProperty<E>& tutorial, int& field, lifetime::IDisposer& disposer) {
+    disposer.Add(tutorial.Subscribe([&field](const E& value) { field = static_cast<int>(value); }));
+}
+
+bool Showing(TutorialProgressType progress) {
+    return progress == TutorialProgressType::Shop || progress == TutorialProgressType::InProgress;
+}
+
+}  // namespace
+
+TutorialModel::TutorialModel(savegame::Savegame& savegame, lifetime::IDisposer& disposer)
+    : _connectTutorial(
+          ReadStored(savegame.Tutorial.ConnectTutorial, ConnectTutorialType::ConnectDiagonal, "ConnectTutorial")),
+      _organizeBoosterTutorial(ReadProgress(savegame.Tutorial.OrganizeBoosterTutorial, "OrganizeBoosterTutorial")),
+      _wallpapersTutorial(ReadProgress(savegame.Tutorial.WallpapersTutorial, "WallpapersTutorial")),
+      _upgradeTutorial(ReadProgress(savegame.Tutorial.UpgradeTutorial, "UpgradeTutorial")),
+      _evolveBoosterTutorial(ReadProgress(savegame.Tutorial.EvolveBoosterTutorial, "EvolveBoosterTutorial")),
+      _combineBoosterTutorial(ReadProgress(savegame.Tutorial.CombineBoosterTutorial, "CombineBoosterTutorial")),
+      _swapBoosterTutorial(ReadProgress(savegame.Tutorial.SwapBoosterTutorial, "SwapBoosterTutorial")),
+      _slotsTutorial(ReadProgress(savegame.Tutorial.SlotsTutorial, "SlotsTutorial")),
+      _questsTutorial(ReadProgress(savegame.Tutorial.QuestsTutorial, "QuestsTutorial")) {
+    auto& record = savegame.Tutorial;
+    WriteBack(_connectTutorial, record.ConnectTutorial, disposer);
+    WriteBack(_organizeBoosterTutorial, record.OrganizeBoosterTutorial, disposer);
+    WriteBack(_wallpapersTutorial, record.WallpapersTutorial, disposer);
+    WriteBack(_upgradeTutorial, record.UpgradeTutorial, disposer);
+    WriteBack(_evolveBoosterTutorial, record.EvolveBoosterTutorial, disposer);
+    WriteBack(_combineBoosterTutorial, record.CombineBoosterTutorial, disposer);
+    WriteBack(_swapBoosterTutorial, record.SwapBoosterTutorial, disposer);
+    WriteBack(_slotsTutorial, record.SlotsTutorial, disposer);
+    WriteBack(_questsTutorial, record.QuestsTutorial, disposer);
+
+    _shopTutorialActive = std::make_shared<engine::rx::ReadOnlyReactiveProperty<bool>>(engine::rx::Select(
+        _organizeBoosterTutorial, [](TutorialProgressType progress) { return progress == TutorialProgressType::Shop; }));
+    const std::vector<const engine::rx::IReadOnlyReactiveProperty<TutorialProgressType>*> features{
+        &_organizeBoosterTutorial, &_wallpapersTutorial,    &_upgradeTutorial, &_evolveBoosterTutorial,
+        &_combineBoosterTutorial,  &_swapBoosterTutorial,   &_slotsTutorial,   &_questsTutorial};
+    _overlayTutorialInProgress = std::make_shared<engine::rx::ReadOnlyReactiveProperty<bool>>(
+        engine::rx::CombineLatest(features, [](const std::vector<TutorialProgressType>& values) {
+            for (auto value : values) {
+                if (Showing(value)) return true;
+            }
+            return false;
+        }));
+    _anyTutorialActive = std::make_shared<engine::rx::ReadOnlyReactiveProperty<bool>>(engine::rx::CombineLatest(
+        *_overlayTutorialInProgress, _connectTutorial, [](bool overlay, ConnectTutorialType connect) {
+            return overlay || connect != ConnectTutorialType::Finished;
+        }));
+}
+
+ITutorialModel::Progress& TutorialModel::GetBoosterTutorial(boosters::BoosterType boosterType) {
+    switch (boosterType) {
+        case boosters::BoosterType::Organize:
+            return _organizeBoosterTutorial;
+        case boosters::BoosterType::Evolve:
+            return _evolveBoosterTutorial;
+        case boosters::BoosterType::Swap:
+            return _swapBoosterTutorial;
+        case boosters::BoosterType::Combine:
+            return _combineBoosterTutorial;
+    }
+    throw std::invalid_argument("Booster Type: " + std::to_string(static_cast<int>(boosterType)) +
+                                " is not supported");
+}
+
+bool TutorialModel::IsBoosterUnlocked(boosters::BoosterType boosterType) {
+    return GetBoosterTutorial(boosterType).Value() != TutorialProgressType::Locked;
+}
+
+}  // namespace tutorial
