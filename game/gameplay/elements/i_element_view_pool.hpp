@@ -1,0 +1,15 @@
+#pragma once
+#include "game/gameplay/elements/element_model.hpp"
+
+namespace elements {
+
+class ElementView;
+
+class IElementViewPool {
+public:
+    virtual ~IElementViewPool() = default;
+    // The view showing `elementModel`; null while it has none.
+    virtual ElementView* GetElementView(const ElementModelPtr& elementModel) const = 0;
+};
+
+}  // namespace elements

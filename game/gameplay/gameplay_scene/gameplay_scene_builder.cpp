@@ -1,0 +1,57 @@
+#include "game/gameplay/gameplay_scene/gameplay_scene_builder.hpp"
+
+#include "engine/assets/art_kit.hpp"
+#include "engine/scene/camera.hpp"
+#include "game/gameplay/board/board.hpp"
+#include "game/frame/scenes/scene_index.hpp"
+#include "game/gameplay/gameplay_scene/gameplay_scene_installer.hpp"
+
+namespace gameplay_scene {
+
+namespace {
+
+engine::gfx::Sprite ArtSprite(engine::assets::ArtKit& artKit, const std::string& id) {
+    return artKit.Sprite(id).value_or(engine::gfx::Sprite{});
+}
+
+}  // namespace
+
+std::shared_ptr<engine::di::Context> BuildGameplayScene(engine::scene::Node& root,
+                                                        const std::shared_ptr<engine::di::Context>& gameContext) {
+    auto cameraNode = root.CreateChild("GameCameraView");
+    cameraNode->GetTransform().SetPosition({0, 0, -10});
+    auto& camera = cameraNode->AddComponent<engine::scene::Camera>();
+    camera.orthographicSize = KCameraSize;
+    camera.backgroundColor = engine::gfx::Color::FromRgb(0x6E8FD8);
+    auto& cameraView = cameraNode->AddComponent<GameCameraView>(camera);
+
+    auto boardNode = board::BoardView::Create(KBoardSize);
+    boardNode->GetTransform().SetPosition({0, KBoardCentreY, 0});
+    root.AddChild(boardNode);
+    auto* boardView = boardNode->GetComponent<board::BoardView>();
+
+    auto elements = root.CreateChild(GameplaySceneInstaller::KElementsGroup);
+    auto& artKit = *gameContext->Resolve<engine::assets::ArtKit>();
+    elements::ElementViewLook look;
+    look.background = ArtSprite(artKit, "particle/soft");
+    look.trail = look.background;
+    look.pictureSize = KBoardSize / board::Board::Size * 0.9f;
+
+    auto context = gameContext->CreateChild();
+    context->Install(GameplaySceneInstaller({std::static_pointer_cast<GameCameraView>(cameraView.shared_from_this()),
+                                             std::static_pointer_cast<board::BoardView>(boardView->shared_from_this()),
+                                             elements, look}));
+    context->Start();
+    return context;
+}
+
+void RegisterGameplayScene(engine::scene::SceneManager& sceneManager,
+                           std::function<std::shared_ptr<engine::di::Context>()> gameContext) {
+    sceneManager.RegisterScene(scenes::SceneIndex::GAMEPLAY, "Gameplay",
+                               [gameContext = std::move(gameContext)](engine::scene::Node& root) {
+                                   auto context = BuildGameplayScene(root, gameContext());
+                                   return [context] { context->End(); };
+                               });
+}
+
+}  // namespace gameplay_scene

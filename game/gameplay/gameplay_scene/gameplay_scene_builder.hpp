@@ -1,0 +1,29 @@
+#pragma once
+// Builds the gameplay scene (scene 4) in code: its camera, the board and the
+// parent of the pooled element views, then its dependency-injection context under
+// the game context. Node names: "GameCameraView", "BoardView" (with
+// "spriteRenderer" and "outlineRenderer") and "Elements", whose element views are
+// named after the cell they belong to, "ElementView_<x>_<y>"; a tap goes to
+// "ElementView_<x>_<y>/elementSprite". Unloading the scene ends its context.
+#include <functional>
+#include <memory>
+
+#include "engine/di/context.hpp"
+#include "engine/scene/scene_manager.hpp"
+
+namespace gameplay_scene {
+
+// World units: the camera shows 100 reference pixels per unit.
+constexpr float KCameraSize = 9.6f;
+constexpr float KBoardSize = 10.2f;
+constexpr float KBoardCentreY = -1.2f;
+
+// `gameContext` gives the parent context at each load.
+void RegisterGameplayScene(engine::scene::SceneManager& sceneManager,
+                           std::function<std::shared_ptr<engine::di::Context>()> gameContext);
+
+// The scene's content under `root`, with its context started; returns that context.
+std::shared_ptr<engine::di::Context> BuildGameplayScene(engine::scene::Node& root,
+                                                        const std::shared_ptr<engine::di::Context>& gameContext);
+
+}  // namespace gameplay_scene
