@@ -1,10 +1,9 @@
 #include "game/frame/audio/audio_content.hpp"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/audio/note_name.hpp"
 #include "engine/audio/tempo.hpp"
@@ -56,8 +55,10 @@ engine::audio::Waveform ReadWaveform(const json& object, std::string_view where)
     if (value == nullptr) return engine::audio::Waveform::Sine;
     const std::string name = Text(*value, where, "waveform");
     static const std::map<std::string, engine::audio::Waveform, std::less<>> KWaveforms = {
-        {"Sine", engine::audio::Waveform::Sine},     {"Triangle", engine::audio::Waveform::Triangle},
-        {"Square", engine::audio::Waveform::Square}, {"Saw", engine::audio::Waveform::Saw},
+        {"Sine", engine::audio::Waveform::Sine},
+        {"Triangle", engine::audio::Waveform::Triangle},
+        {"Square", engine::audio::Waveform::Square},
+        {"Saw", engine::audio::Waveform::Saw},
         {"Noise", engine::audio::Waveform::Noise}};
     const auto found = KWaveforms.find(name);
     if (found == KWaveforms.end()) Fail(where, "unknown waveform \"" + name + "\"");
@@ -192,7 +193,8 @@ AudioContent AudioContent::Parse(std::string_view text) {
     if (const json* chapters = Field(music, "chapters")) {
         if (!chapters->is_array()) Fail("music", "chapters must be a list");
         for (const json& chapter : *chapters)
-            content.chapterMusic.push_back(ReadMusic("chapter " + std::to_string(content.chapterMusic.size() + 1), chapter));
+            content.chapterMusic.push_back(
+                ReadMusic("chapter " + std::to_string(content.chapterMusic.size() + 1), chapter));
     }
     return content;
 }

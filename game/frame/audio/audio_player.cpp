@@ -22,7 +22,9 @@ AudioPlayer::AudioPlayer(engine::audio::AudioMixer& mixer, const engine::loop::G
       _sfxSource(mixer, engine::audio::MixerGroup::SoundEffects),
       _duckedSfxSource(mixer, engine::audio::MixerGroup::DuckedSoundEffects) {}
 
-void AudioPlayer::PlayMusic(engine::audio::AudioClipPtr clip) { _music.CrossfadeTo(std::move(clip), KCrossfadeSeconds); }
+void AudioPlayer::PlayMusic(engine::audio::AudioClipPtr clip) {
+    _music.CrossfadeTo(std::move(clip), KCrossfadeSeconds);
+}
 
 void AudioPlayer::PlaySfx(engine::audio::AudioClipPtr clip, float volume, float pitch) {
     PlayOn(_sfxSource, std::move(clip), volume, pitch);

@@ -32,8 +32,7 @@ public:
     const engine::audio::MusicPlayer& Music() const { return _music; }
 
 private:
-    static void PlayOn(engine::audio::AudioSource& source, engine::audio::AudioClipPtr clip, float volume,
-                       float pitch);
+    static void PlayOn(engine::audio::AudioSource& source, engine::audio::AudioClipPtr clip, float volume, float pitch);
 
     engine::audio::AudioMixer& _mixer;
     const engine::loop::GameTime& _time;

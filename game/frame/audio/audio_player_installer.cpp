@@ -21,22 +21,32 @@ std::shared_ptr<engine::audio::IAudioBackend> AudioPlayerInstaller::MakeBackend(
 
 void AudioPlayerInstaller::InstallBindings(Context& context) {
     context.BindInstance(_backend).AsSelf();
-    context.Bind<engine::audio::AudioMixer>([](Context& c) {
-        return std::make_shared<engine::audio::AudioMixer>(*c.Resolve<engine::audio::IAudioBackend>());
-    }).AsSelf();
-    context.Bind<AudioPlayer>([](Context& c) {
-        return std::make_shared<AudioPlayer>(*c.Resolve<engine::audio::AudioMixer>(),
-                                             c.Resolve<engine::loop::FrameScheduler>()->Time());
-    }).As<IAudioPlayer>().AsSelf();
-    context.Bind<AudioContent>([file = _contentFile](Context&) {
-        return std::make_shared<AudioContent>(AudioContent::Load(file));
-    }).AsSelf();
-    context.Bind<AudioConfig>([](Context& c) {
-        return std::make_shared<AudioConfig>(AudioConfig::FromContent(*c.Resolve<AudioContent>()));
-    }).AsSelf();
-    context.Bind<MusicAssets>([](Context& c) {
-        return std::make_shared<MusicAssets>(*c.Resolve<engine::assets::AssetLoader>(), c.Resolve<AudioContent>());
-    }).AsSelf();
+    context
+        .Bind<engine::audio::AudioMixer>([](Context& c) {
+            return std::make_shared<engine::audio::AudioMixer>(*c.Resolve<engine::audio::IAudioBackend>());
+        })
+        .AsSelf();
+    context
+        .Bind<AudioPlayer>([](Context& c) {
+            return std::make_shared<AudioPlayer>(*c.Resolve<engine::audio::AudioMixer>(),
+                                                 c.Resolve<engine::loop::FrameScheduler>()->Time());
+        })
+        .As<IAudioPlayer>()
+        .AsSelf();
+    context
+        .Bind<AudioContent>(
+            [file = _contentFile](Context&) { return std::make_shared<AudioContent>(AudioContent::Load(file)); })
+        .AsSelf();
+    context
+        .Bind<AudioConfig>([](Context& c) {
+            return std::make_shared<AudioConfig>(AudioConfig::FromContent(*c.Resolve<AudioContent>()));
+        })
+        .AsSelf();
+    context
+        .Bind<MusicAssets>([](Context& c) {
+            return std::make_shared<MusicAssets>(*c.Resolve<engine::assets::AssetLoader>(), c.Resolve<AudioContent>());
+        })
+        .AsSelf();
 }
 
 }  // namespace audio

@@ -11,10 +11,9 @@ namespace audio {
 using engine::audio::KDefaultDecibels;
 using engine::audio::KMinDecibels;
 
-AudioService::AudioService(IAudioPlayer& audioPlayer, engine::audio::AudioMixer& mixer,
-                           const AudioConfig& audioConfig, engine::platform::IPlayerPrefs& prefs,
-                           engine::assets::AssetLoader& loader, const IChapterMusicSource& chapterMusic,
-                           lifetime::IDisposer& disposer)
+AudioService::AudioService(IAudioPlayer& audioPlayer, engine::audio::AudioMixer& mixer, const AudioConfig& audioConfig,
+                           engine::platform::IPlayerPrefs& prefs, engine::assets::AssetLoader& loader,
+                           const IChapterMusicSource& chapterMusic, lifetime::IDisposer& disposer)
     : _audioPlayer(audioPlayer),
       _mixer(mixer),
       _audioConfig(audioConfig),
@@ -37,9 +36,7 @@ void AudioService::Initialize() {
                     _disposer);
 }
 
-void AudioService::SetMuteAll(bool mute) {
-    _mixer.SetFloat(KMasterVolumeName, mute ? KMinDecibels : KDefaultDecibels);
-}
+void AudioService::SetMuteAll(bool mute) { _mixer.SetFloat(KMasterVolumeName, mute ? KMinDecibels : KDefaultDecibels); }
 
 bool AudioService::MusicEnabled() const { return Switch(KMusicVolumeName); }
 void AudioService::SetMusicEnabled(bool enabled) { SetSwitch(KMusicVolumeName, enabled); }
@@ -56,7 +53,8 @@ void AudioService::SetSwitch(std::string_view key, bool enabled) {
 
 void AudioService::PlayConnectSelectSfx(int connectedCount) {
     const SoundReference& sound = _audioConfig.ConnectSelectSfx();
-    const float pitch = std::max(0.0f, sound.Pitch() + _audioConfig.ConnectPitchDelta() * static_cast<float>(connectedCount));
+    const float pitch =
+        std::max(0.0f, sound.Pitch() + _audioConfig.ConnectPitchDelta() * static_cast<float>(connectedCount));
     _audioPlayer.PlaySfx(sound.AudioClip(), sound.Volume(), pitch);
 }
 

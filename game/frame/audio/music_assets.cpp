@@ -27,7 +27,8 @@ const ClipRecipe* RecipeOf(const AudioContent& content, std::string_view name) {
 void MusicAssets::Initialize() {
     _loader.RegisterProvider<AudioClipPtr>(
         KPrefix, [content = _content](const std::string& id) -> std::optional<AudioClipPtr> {
-            const ClipRecipe* recipe = RecipeOf(*content, std::string_view(id).substr(std::string_view(KPrefix).size()));
+            const ClipRecipe* recipe =
+                RecipeOf(*content, std::string_view(id).substr(std::string_view(KPrefix).size()));
             if (recipe == nullptr) return std::nullopt;
             return engine::audio::Synth().Render(*recipe);
         });

@@ -17,7 +17,8 @@ void CameraAspectRatioFixer::OnEnable() {
 void CameraAspectRatioFixer::Update(float, float) { Fit(); }
 
 void CameraAspectRatioFixer::Fit() {
-    if (const auto factor = _heightIncrease.Next(_screen)) _camera->orthographicSize = *factor * _originalOrthographicSize;
+    if (const auto factor = _heightIncrease.Next(_screen))
+        _camera->orthographicSize = *factor * _originalOrthographicSize;
 }
 
 }  // namespace screen

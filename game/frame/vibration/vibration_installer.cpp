@@ -10,15 +10,18 @@ using engine::di::Context;
 
 void VibrationInstaller::InstallBindings(Context& context) {
     context.Bind<VibrationConfig>().AsSelf();
-    context.Bind<DeviceVibrationPlugin>([](Context& c) {
-        return std::make_shared<DeviceVibrationPlugin>(*c.Resolve<engine::platform::IVibrator>());
-    }).As<IVibrationPlugin>();
-    context.Bind<VibrationService>([](Context& c) {
-        return std::make_shared<VibrationService>(*c.Resolve<VibrationConfig>(),
-                                                  *c.Resolve<engine::platform::IPlayerPrefs>(),
-                                                  *c.Resolve<engine::platform::IPlatformInfo>(),
-                                                  *c.Resolve<IVibrationPlugin>());
-    }).As<IVibrationService>();
+    context
+        .Bind<DeviceVibrationPlugin>([](Context& c) {
+            return std::make_shared<DeviceVibrationPlugin>(*c.Resolve<engine::platform::IVibrator>());
+        })
+        .As<IVibrationPlugin>();
+    context
+        .Bind<VibrationService>([](Context& c) {
+            return std::make_shared<VibrationService>(
+                *c.Resolve<VibrationConfig>(), *c.Resolve<engine::platform::IPlayerPrefs>(),
+                *c.Resolve<engine::platform::IPlatformInfo>(), *c.Resolve<IVibrationPlugin>());
+        })
+        .As<IVibrationService>();
 }
 
 }  // namespace vibration

@@ -1,3 +1,5 @@
+#include "game/frame/audio/audio_content.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 #include "engine/audio/synth.hpp"
 #include "engine/platform/log_capture.hpp"
 #include "game/frame/audio/audio_config.hpp"
-#include "game/frame/audio/audio_content.hpp"
 
 using audio::AudioConfig;
 using audio::AudioContent;
@@ -25,9 +26,8 @@ TEST(AudioContentTest, TheShippedSoundsAreEveryNamedEffectShortAndDistinct) {
     std::set<std::vector<float>> distinct;
     for (const audio::SoundReference* sound :
          {&config.ConnectSelectSfx(), &config.ConnectCombineSfx(), &config.ElementEvolveSfx(), &config.ButtonClick(),
-          &config.WinLevelSfx(), &config.OrganizeBoosterSfx(), &config.EvolveBoosterSfx(),
-          &config.CombineBoosterSfx(), &config.ReceivedItemSfx(), &config.ParticleHitSfx(),
-          &config.UpgradeReadySfx(), &config.UpgradeApplySfx()}) {
+          &config.WinLevelSfx(), &config.OrganizeBoosterSfx(), &config.EvolveBoosterSfx(), &config.CombineBoosterSfx(),
+          &config.ReceivedItemSfx(), &config.ParticleHitSfx(), &config.UpgradeReadySfx(), &config.UpgradeApplySfx()}) {
         ASSERT_NE(sound->AudioClip(), nullptr);
         const auto& clip = *sound->AudioClip();
         EXPECT_GT(clip.Duration(), 0.02) << clip.Name();

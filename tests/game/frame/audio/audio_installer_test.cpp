@@ -1,3 +1,5 @@
+#include "game/frame/audio/audio_installer.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,6 @@
 #include "engine/platform/player_prefs.hpp"
 #include "engine/rx/reactive_property.hpp"
 #include "engine/rx/subject.hpp"
-#include "game/frame/audio/audio_installer.hpp"
 #include "game/frame/audio/audio_player_installer.hpp"
 #include "game/frame/audio/i_audio_service.hpp"
 #include "game/frame/audio/i_chapter_music_source.hpp"
@@ -45,9 +46,9 @@ TEST(AudioInstallerTest, TheContextsPlayTheThemeThenTheChapterPieceThroughTheBac
     auto app = Context::CreateRoot();
     app->BindInstance(std::shared_ptr<engine::loop::FrameScheduler>(&loop.Scheduler(), [](auto*) {})).AsSelf();
     app->BindInstance(loader).AsSelf();
-    app->Bind<engine::platform::PlayerPrefs>([folder](Context&) {
-        return std::make_shared<engine::platform::PlayerPrefs>(folder);
-    }).As<engine::platform::IPlayerPrefs>();
+    app->Bind<engine::platform::PlayerPrefs>(
+           [folder](Context&) { return std::make_shared<engine::platform::PlayerPrefs>(folder); })
+        .As<engine::platform::IPlayerPrefs>();
     audio::AudioPlayerInstaller(backend, std::filesystem::path(FERNWICK_SOURCE_DIR) / "content" / "audio.json")
         .InstallBindings(*app);
     app->Start();

@@ -1,3 +1,5 @@
+#include "game/frame/audio/audio_player.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -5,7 +7,6 @@
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/recording_audio_backend.hpp"
 #include "engine/loop/game_time.hpp"
-#include "game/frame/audio/audio_player.hpp"
 
 using audio::AudioPlayer;
 using engine::audio::AudioClip;

@@ -1,3 +1,5 @@
+#include "game/frame/audio/audio_service.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +15,6 @@
 #include "engine/platform/player_prefs.hpp"
 #include "engine/rx/reactive_property.hpp"
 #include "engine/rx/subject.hpp"
-#include "game/frame/audio/audio_service.hpp"
 
 using audio::AudioClipReference;
 using audio::AudioConfig;
@@ -25,7 +26,9 @@ using engine::rx::Unit;
 
 namespace {
 
-AudioClipPtr Clip(const std::string& name) { return std::make_shared<AudioClip>(name, 1, std::vector<float>(64, 0.1f)); }
+AudioClipPtr Clip(const std::string& name) {
+    return std::make_shared<AudioClip>(name, 1, std::vector<float>(64, 0.1f));
+}
 
 struct Played {
     std::string clip;
@@ -79,10 +82,11 @@ AudioConfig::Sounds EverySound() {
 class AudioServiceTest : public ::testing::Test {
 protected:
     AudioServiceTest() {
-        loader.RegisterProvider<AudioClipPtr>("audio/music/", [this](const std::string& id) -> std::optional<AudioClipPtr> {
-            if (missing.contains(id)) return std::nullopt;
-            return Clip(id);
-        });
+        loader.RegisterProvider<AudioClipPtr>("audio/music/",
+                                              [this](const std::string& id) -> std::optional<AudioClipPtr> {
+                                                  if (missing.contains(id)) return std::nullopt;
+                                                  return Clip(id);
+                                              });
     }
 
     AudioService& Make(float connectPitchDelta = 0.05f, AudioConfig::Sounds sounds = EverySound()) {
@@ -239,8 +243,8 @@ TEST_F(AudioServiceTest, ChapterMusicStartsAtTheFirstLevelStartAndChangesOnlyWit
 
     chapterMusic.chapter.SetValue(3);
     loader.Update();
-    EXPECT_EQ(player.music, (std::vector<std::string>{"audio/music/main", "audio/music/chapter/2",
-                                                      "audio/music/chapter/3"}));
+    EXPECT_EQ(player.music,
+              (std::vector<std::string>{"audio/music/main", "audio/music/chapter/2", "audio/music/chapter/3"}));
 }
 
 TEST_F(AudioServiceTest, ANewerPieceReplacesALoadStillUnderWay) {

@@ -1,3 +1,5 @@
+#include "game/frame/controls/as_async_operation_observable.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,7 +9,6 @@
 
 #include "engine/assets/asset_loader.hpp"
 #include "engine/rx/disposable.hpp"
-#include "game/frame/controls/as_async_operation_observable.hpp"
 
 using controls::AsAsyncOperationObservable;
 using engine::assets::AssetReference;
@@ -26,7 +27,8 @@ protected:
     // Subscribes, writing down results, completion and progress in order.
     engine::rx::Disposable Watch(const engine::assets::AsyncLoadHandle<std::string>& handle, bool withProgress) {
         controls::LoadProgress progress;
-        if (withProgress) progress = [this](float value) { events.push_back("progress " + std::to_string(value).substr(0, 3)); };
+        if (withProgress)
+            progress = [this](float value) { events.push_back("progress " + std::to_string(value).substr(0, 3)); };
         return AsAsyncOperationObservable(handle, progress)
             .Subscribe(
                 [this](const LoadResult<std::string>& result) {
@@ -59,9 +61,9 @@ TEST_F(LoadStreamTest, APendingLoadReportsItsStartAndEndThenArrivesOnce) {
 }
 
 TEST_F(LoadStreamTest, AFailedLoadArrivesAsAFailureNeverAsAResult) {
-    for (auto handle : {loader.LoadAsync<std::string>(AssetReference("text/missing")),
-                        loader.LoadAsync<std::string>(AssetReference("nowhere/x")),
-                        engine::assets::AsyncLoadHandle<std::string>{}}) {
+    for (auto handle :
+         {loader.LoadAsync<std::string>(AssetReference("text/missing")),
+          loader.LoadAsync<std::string>(AssetReference("nowhere/x")), engine::assets::AsyncLoadHandle<std::string>{}}) {
         events.clear();
         Watch(handle, false);
         loader.Update();
@@ -82,11 +84,16 @@ TEST_F(LoadStreamTest, CancellingBeforeTheEndEmitsNothingAndReportsNoMoreProgres
 TEST_F(LoadStreamTest, AThrowingProgressReceiverEndsTheStreamWithItsError) {
     auto handle = loader.LoadAsync<std::string>(AssetReference("text/a"));
     int calls = 0;
-    AsAsyncOperationObservable(handle, [&](float value) {
-        ++calls;
-        if (value == 1.0f) throw std::runtime_error("view gone");
-    }).Subscribe([this](const LoadResult<std::string>& result) { events.push_back(result.Succeeded() ? "ok" : result.error); },
-                 [this] { events.push_back("completed"); });
+    AsAsyncOperationObservable(handle,
+                               [&](float value) {
+                                   ++calls;
+                                   if (value == 1.0f) throw std::runtime_error("view gone");
+                               })
+        .Subscribe(
+            [this](const LoadResult<std::string>& result) {
+                events.push_back(result.Succeeded() ? "ok" : result.error);
+            },
+            [this] { events.push_back("completed"); });
     loader.Update();
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(events, (std::vector<std::string>{"view gone", "completed"}));

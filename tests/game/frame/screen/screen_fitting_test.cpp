@@ -30,9 +30,8 @@ struct Window {
 
 // Phones taller than 9:16 gain height; 9:16 itself, tablets and landscape windows keep the authored size.
 constexpr Window KWindows[] = {
-    {"9:16 phone", 1080, 1920, 1.0f},       {"tall phone", 1080, 2400, 1.25f},
-    {"taller phone", 1170, 2532, 1.2173077f}, {"tablet", 1536, 2048, 1.0f},
-    {"landscape", 1920, 1080, 1.0f},
+    {"9:16 phone", 1080, 1920, 1.0f}, {"tall phone", 1080, 2400, 1.25f}, {"taller phone", 1170, 2532, 1.2173077f},
+    {"tablet", 1536, 2048, 1.0f},     {"landscape", 1920, 1080, 1.0f},
 };
 
 struct FittedScene {

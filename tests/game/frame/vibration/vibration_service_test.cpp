@@ -1,3 +1,5 @@
+#include "game/frame/vibration/vibration_service.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,6 @@
 #include "engine/platform/recording_vibrator.hpp"
 #include "game/frame/vibration/recording_vibration_plugin.hpp"
 #include "game/frame/vibration/vibration_installer.hpp"
-#include "game/frame/vibration/vibration_service.hpp"
 
 using engine::platform::PlatformInfo;
 using engine::platform::RuntimePlatform;
@@ -56,7 +57,8 @@ TEST_F(VibrationServiceTest, TicksOnlyOnAndroidAndOnlyWhileTheSwitchIsOn) {
         if (c.stored) prefs.SetInt(VibrationService::KVibrationPlayerPrefKey, *c.stored);
         auto& haptics = Make(c.platform);
         haptics.Vibrate();
-        EXPECT_EQ(plugin.Calls().size(), c.ticks ? 1u : 0u) << static_cast<int>(c.platform) << " " << c.stored.value_or(-1);
+        EXPECT_EQ(plugin.Calls().size(), c.ticks ? 1u : 0u)
+            << static_cast<int>(c.platform) << " " << c.stored.value_or(-1);
         EXPECT_EQ(plugin.InitializeCount(), c.platform == RuntimePlatform::Android ? 1 : 0);
     }
 }
