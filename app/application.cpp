@@ -128,7 +128,6 @@ void Application::WireLoop() {
         const auto& time = _loop.Time();
         _assets.Update();
         _scenes.Update(static_cast<float>(time.DeltaTime()), static_cast<float>(time.UnscaledDeltaTime()));
-        _mixer->Update(time.UnscaledDeltaTime());
     }));
     _subscriptions.Add(_loop.Add(FramePhase::Tweens, [this] {
         _tweens.Update(_loop.Time().DeltaTime(), _loop.Time().UnscaledDeltaTime());

@@ -1,8 +1,6 @@
 #include "game/frame/audio/audio_player_installer.hpp"
 
 #include "engine/assets/asset_loader.hpp"
-#include "engine/audio/recording_audio_backend.hpp"
-#include "engine/audio/sdl/sdl_audio_backend.hpp"
 #include "engine/di/context.hpp"
 #include "engine/loop/frame_scheduler.hpp"
 #include "game/frame/audio/audio_config.hpp"
@@ -14,18 +12,7 @@ namespace audio {
 
 using engine::di::Context;
 
-std::shared_ptr<engine::audio::IAudioBackend> AudioPlayerInstaller::MakeBackend(bool headless) {
-    if (headless) return std::make_shared<engine::audio::RecordingAudioBackend>();
-    return std::make_shared<engine::audio::SdlAudioBackend>();
-}
-
 void AudioPlayerInstaller::InstallBindings(Context& context) {
-    context.BindInstance(_backend).AsSelf();
-    context
-        .Bind<engine::audio::AudioMixer>([](Context& c) {
-            return std::make_shared<engine::audio::AudioMixer>(*c.Resolve<engine::audio::IAudioBackend>());
-        })
-        .AsSelf();
     context
         .Bind<AudioPlayer>([](Context& c) {
             return std::make_shared<AudioPlayer>(*c.Resolve<engine::audio::AudioMixer>(),

@@ -7,21 +7,16 @@
 
 namespace audio {
 
-// The application context's sound: the backend, the mixer, the audio player, the
-// sounds read from the content file and the music assets. Needs the frame
-// scheduler and the asset loader bound in the same context or above.
+// The application context's sound: the audio player over the engine's mixer, the
+// sounds read from the content file and the music assets. Needs the mixer, the
+// frame scheduler and the asset loader bound in the same context or above.
 class AudioPlayerInstaller final : public engine::di::Installer {
 public:
-    AudioPlayerInstaller(std::shared_ptr<engine::audio::IAudioBackend> backend, std::filesystem::path contentFile)
-        : _backend(std::move(backend)), _contentFile(std::move(contentFile)) {}
-
-    // SDL2_mixer for the player, the recording backend for headless runs.
-    static std::shared_ptr<engine::audio::IAudioBackend> MakeBackend(bool headless);
+    explicit AudioPlayerInstaller(std::filesystem::path contentFile) : _contentFile(std::move(contentFile)) {}
 
     void InstallBindings(engine::di::Context& context) override;
 
 private:
-    std::shared_ptr<engine::audio::IAudioBackend> _backend;
     std::filesystem::path _contentFile;
 };
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/assets/asset_loader.hpp"
+#include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/recording_audio_backend.hpp"
 #include "engine/di/di.hpp"
 #include "engine/loop/frame_loop.hpp"
@@ -49,7 +50,8 @@ TEST(AudioInstallerTest, TheContextsPlayTheThemeThenTheChapterPieceThroughTheBac
     app->Bind<engine::platform::PlayerPrefs>(
            [folder](Context&) { return std::make_shared<engine::platform::PlayerPrefs>(folder); })
         .As<engine::platform::IPlayerPrefs>();
-    audio::AudioPlayerInstaller(backend, std::filesystem::path(FERNWICK_SOURCE_DIR) / "content" / "audio.json")
+    app->BindInstance(std::make_shared<engine::audio::AudioMixer>(*backend)).AsSelf();
+    audio::AudioPlayerInstaller(std::filesystem::path(FERNWICK_SOURCE_DIR) / "content" / "audio.json")
         .InstallBindings(*app);
     app->Start();
 
