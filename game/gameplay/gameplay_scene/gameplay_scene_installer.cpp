@@ -13,7 +13,6 @@
 #include "game/gameplay/elements/element_controller.hpp"
 #include "game/gameplay/elements/element_sprites.hpp"
 #include "game/gameplay/elements/element_view_pool.hpp"
-#include "game/gameplay/gameplay_scene/board_game_model.hpp"
 #include "game/gameplay/gameplay_scene/game_camera_controller.hpp"
 #include "game/gameplay/gameplay_scene/selection_feedback.hpp"
 #include "game/gameplay/gameplay_scene/stand_ins.hpp"
@@ -26,11 +25,9 @@ using engine::di::Context;
 using namespace elements;
 
 void GameplaySceneInstaller::InstallBindings(Context& context) {
-    context.BindInstance(_views.cameraView);
-    context.BindInstance(_views.boardView);
+    context.BindInstance(_views.cameraView).AsSelf();
+    context.BindInstance(_views.boardView).AsSelf();
 
-    context.Bind<BoardGameModel>([](Context& c) { return std::make_shared<BoardGameModel>(*c.Resolve<level::GameModel>()); })
-        .As<board::IBoardGameModel>();
     context.Install(board::BoardInstaller());
 
     context

@@ -1,0 +1,163 @@
+#pragma once
+// The real contexts of a running game, headless, for what the game has so far:
+// application (tweens, art kit, configuration, random, scene loading) -> game (save
+// file in a scratch folder, animation registry, tutorial state, level progress,
+// pause) -> gameplay scene, loaded through the scene manager. Sounds, vibration,
+// analytics and upgrades are recording fakes. Frames run on a fixed step; the
+// pointer goes through engine/input's router and script player.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/art_kit.hpp"
+#include "engine/di/context.hpp"
+#include "engine/input/app_events.hpp"
+#include "engine/input/input_script.hpp"
+#include "engine/input/input_script_player.hpp"
+#include "engine/input/pointer_router.hpp"
+#include "engine/loop/frame_loop.hpp"
+#include "engine/platform/random.hpp"
+#include "engine/rx/reactive_property.hpp"
+#include "engine/rx/subject.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/time/fake_clock.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "game/frame/audio/i_audio_service.hpp"
+#include "game/frame/scenes/i_scene_loading_service.hpp"
+#include "game/frame/savegame/savegame_service.hpp"
+#include "game/frame/vibration/i_vibration_service.hpp"
+#include "game/gameplay/board/board_model.hpp"
+#include "game/gameplay/elements/element_view_pool.hpp"
+#include "game/gameplay/level/game_model.hpp"
+#include "game/gameplay/tutorial/tutorial_model.hpp"
+#include "game/progression/upgrades/i_upgrade_model.hpp"
+#include "game/services/analytics/i_analytics_service.hpp"
+
+namespace gameplay_scene::testing {
+
+class RecordingAudio final : public audio::IAudioService {
+public:
+    std::vector<int> selectCounts;
+    int combines = 0;
+    int evolves = 0;
+
+    void SetMuteAll(bool) override {}
+    bool MusicEnabled() const override { return true; }
+    void SetMusicEnabled(bool) override {}
+    bool SfxEnabled() const override { return true; }
+    void SetSfxEnabled(bool) override {}
+    void PlayConnectSelectSfx(int connectedCount) override { selectCounts.push_back(connectedCount); }
+    void PlayButtonClickSfx() override {}
+    void PlayConnectCombineSfx() override { ++combines; }
+    void PlayElementEvolveSfx() override { ++evolves; }
+    void PlayWinLevelSfx() override {}
+    void PlayOrganizeBoosterSfx() override {}
+    void PlayEvolveBoosterSfx() override {}
+    void PlayCombineBoosterSfx() override {}
+    void PlayReceivedItemSfx() override {}
+    void PlayParticleHitSfx() override {}
+    void PlayUpgradeReadySfx() override {}
+    void PlayUpgradeApplySfx() override {}
+};
+
+class RecordingVibration final : public vibration::IVibrationService {
+public:
+    int vibrations = 0;
+
+    bool VibrationEnabled() const override { return true; }
+    void SetVibrationEnabled(bool) override {}
+    void Vibrate() override { ++vibrations; }
+    vibration::VibrationType GetVibrationType() const override { return {}; }
+    void SetVibrationType(vibration::VibrationType) override {}
+};
+
+class FixedUpgrades final : public upgrades::IUpgradeModel {
+public:
+    engine::rx::ReactiveProperty<int> minimumElementLevel{1};
+
+    const engine::rx::IReadOnlyReactiveProperty<int>& MinimumElementLevel() const override {
+        return minimumElementLevel;
+    }
+    engine::rx::Subject<engine::rx::Unit>& OpenPopupCommand() override { return _openPopup; }
+    const engine::rx::IReadOnlyReactiveProperty<bool>& UpgradeFeatureUnlocked() const override { return _false; }
+    const engine::rx::IReadOnlyReactiveProperty<int>& TargetRequired() const override { return _zero; }
+    const engine::rx::IReadOnlyReactiveProperty<int>& TargetProgress() const override { return _zero; }
+    const engine::rx::IReadOnlyReactiveProperty<bool>& UpgradeReady() const override { return _false; }
+    const engine::rx::IReadOnlyReactiveProperty<bool>& CurrentUpgradeUnlocked() const override { return _false; }
+    void Upgrade(int) override {}
+    void AddProgress(int) override {}
+
+private:
+    engine::rx::Subject<engine::rx::Unit> _openPopup;
+    engine::rx::ReactiveProperty<bool> _false{false};
+    engine::rx::ReactiveProperty<int> _zero{0};
+};
+
+class SilentAnalytics final : public analytics::IAnalyticsService {
+public:
+    void LogLevelStart(int) override {}
+    void LogAWatched(ads::AdPlacement) override {}
+    void LogWallpaperInstalled(int, int) override {}
+};
+
+// The gameplay scene is the current one from the start.
+class FixedSceneLoading final : public scenes::ISceneLoadingService {
+public:
+    engine::rx::ReactiveProperty<int> current{4};
+
+    const engine::rx::IReadOnlyReactiveProperty<int>& CurrentSceneIndex() const override { return current; }
+    void LoadScene(int, Callback) override {}
+    void LoadPreviousScene(Callback) override {}
+    void ResetToInitScene() override {}
+};
+
+class GameplayWorld {
+public:
+    // `levelsJson` replaces the shipped levels file when given.
+    explicit GameplayWorld(const std::string& name, const std::string& levelsJson = {});
+    ~GameplayWorld();
+
+    // Loads scene 4 and runs the HUD's level start: unpause, then a 0.5 s board fade
+    // registered as a board animation, which lets the first settle pass run.
+    void StartLevel();
+    // Runs frames until no board animation runs (at most `limit`).
+    void Settle(int limit = 600);
+    void RunFrames(int count);
+    // Plays an input script whose frames count from the next frame, then settles.
+    void Play(const std::string& script);
+
+    engine::scene::Node& SceneRoot();
+    std::vector<engine::scene::Node*> Roots();
+    // Levels of the board model, rows from the top (y = 4) down, as a player reads it.
+    std::vector<std::vector<int>> BoardRows() const;
+    // The Board record of the file on disk, in the same reading order.
+    std::vector<std::vector<int>> SavedBoardRows() const;
+    int SavedConnectTutorial() const;
+
+    board::BoardModel& Board() const { return *scene->Resolve<board::BoardModel>(); }
+    elements::ElementViewPool& ViewPool() const { return *scene->Resolve<elements::ElementViewPool>(); }
+    tutorial::TutorialModel& Tutorial() const { return *game->Resolve<tutorial::TutorialModel>(); }
+    level::GameModel& Game() const { return *game->Resolve<level::GameModel>(); }
+
+    std::filesystem::path folder;
+    engine::time::FakeClock clock;
+    engine::rx::Subject<bool> appPaused;
+    engine::rx::Subject<engine::rx::Unit> appQuit;
+    engine::loop::FrameLoop loop;
+    engine::scene::SceneManager sceneManager;
+    std::shared_ptr<engine::tween::TweenManager> tweens = std::make_shared<engine::tween::TweenManager>();
+    std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
+    std::shared_ptr<RecordingVibration> vibration = std::make_shared<RecordingVibration>();
+    std::shared_ptr<engine::di::Context> application;
+    std::shared_ptr<engine::di::Context> game;
+    std::shared_ptr<engine::di::Context> scene;
+    engine::input::PointerRouter router;
+    engine::input::AppEvents appEvents;
+    std::vector<engine::rx::Disposable> phases;
+};
+
+}  // namespace gameplay_scene::testing
