@@ -14,7 +14,7 @@ GameComposition::GameComposition(EngineServices services)
     : _application(engine::di::Context::CreateRoot()), _scenes(services.scenes, _application) {
     _application->Install(EngineInstaller(services));
     _application->Install(ConfigInstaller(services.contentFolder));
-    _application->Install(ProjectInstaller());
+    _application->Install(ProjectInstaller(services.contentFolder));
     RegisterScenes();
     _application->Start();
     _tick = services.loop.Add(engine::loop::FramePhase::Tick, [this] { _application->Tick(); });

@@ -4,21 +4,54 @@
 #include "engine/platform/app_lifecycle.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/time/i_device_clock.hpp"
+#include "game/frame/audio/audio_installer.hpp"
+#include "game/frame/composition/chapter_music.hpp"
+#include "game/frame/pause/pause_installer.hpp"
+#include "game/frame/persistence/persistence_installer.hpp"
+#include "game/frame/resources/resources_installer.hpp"
 #include "game/frame/savegame/savegame_installer.hpp"
 #include "game/frame/savegame/savegame_service.hpp"
+#include "game/frame/vibration/vibration_installer.hpp"
+#include "game/gameplay/board/board_animation_installer.hpp"
+#include "game/gameplay/level/level_installer.hpp"
+#include "game/gameplay/tutorial/tutorial_installer.hpp"
+#include "game/services/analytics/analytics_installer.hpp"
 
 namespace composition {
 
 using engine::di::Context;
 
-void GameContextInstaller::InstallBindings(Context& context) {
-    // The file is loaded here, before any other game binding exists.
+namespace {
+
+// The save file is loaded here, before any other game binding exists.
+std::shared_ptr<savegame::SavegameService> LoadSavegame(Context& context) {
     auto lifecycle = context.Resolve<engine::platform::AppLifecycle>();
-    auto savegameService = std::make_shared<savegame::SavegameService>(
+    return std::make_shared<savegame::SavegameService>(
         context.Resolve<engine::platform::DataFolder>()->Path().string(), *context.Resolve<engine::time::IDeviceClock>(),
         lifecycle->OnApplicationPause(), lifecycle->OnApplicationQuit());
+}
+
+}  // namespace
+
+void GameContextInstaller::InstallBindings(Context& context) {
+    auto savegameService = LoadSavegame(context);
     context.BindInstance(savegameService).As<savegame::ISavegameService>().AsSelf();
     context.Install(savegame::SavegameInstaller(savegameService));
+    context.Install(persistence::PersistenceInstaller());
+
+    context.Install(analytics::AnalyticsInstaller());
+    context.Install(audio::AudioInstaller());
+    context.Install(vibration::VibrationInstaller());
+    context.Install(pausing::PauseInstaller());
+    context.Install(resources::ResourcesInstaller());
+    context.Install(tutorial::TutorialInstaller());
+    context.Install(board::BoardAnimationInstaller());
+    context.Install(level::LevelInstaller());
+    context
+        .Bind<ChapterMusic>([](Context& c) {
+            return std::make_shared<ChapterMusic>(*c.Resolve<level::GameModel>(), *c.Resolve<configs::LevelConfig>());
+        })
+        .As<audio::IChapterMusicSource>();
 }
 
 }  // namespace composition

@@ -1,13 +1,17 @@
 #include "game/frame/composition/project_installer.hpp"
 
 #include "engine/di/context.hpp"
+#include "game/frame/audio/audio_player_installer.hpp"
 #include "game/frame/lifetime/disposer_installer.hpp"
+#include "game/frame/pause/pause_installer.hpp"
 #include "game/frame/scenes/scene_loading_installer.hpp"
 
 namespace composition {
 
 void ProjectInstaller::InstallBindings(engine::di::Context& context) {
+    context.Install(audio::AudioPlayerInstaller(_contentFolder / "audio.json"));
     context.Install(lifetime::DisposerInstaller());
+    context.Install(pausing::NetworkConnectionInstaller());
     context.Install(scenes::SceneLoadingInstaller());
 }
 
