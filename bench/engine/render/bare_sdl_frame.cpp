@@ -70,6 +70,7 @@ void BareSdlFrame::Draw() {
     const SDL_FRect panel = ToSdl(_art.panelRect);
     SDL_RenderCopyF(_renderer, _panel, nullptr, &panel);
     for (const auto& line : _art.popupTexts) drawText(_texts[text++], line);
+    SDL_RenderFlush(_renderer);
 }
 
 }  // namespace bench

@@ -38,7 +38,11 @@ void SdlRenderer::Draw(std::span<scene::Node* const> roots) {
     SceneDrawer(_painter, _layout).Draw(DrawList::Collect(roots, _layers));
 }
 
-void SdlRenderer::EndFrame() { _painter.End(); }
+void SdlRenderer::EndFrame() {
+    // SDL queues draw calls; flushing here makes the frame's cost land in the frame.
+    SDL_RenderFlush(_window.Renderer());
+    _painter.End();
+}
 
 void SdlRenderer::Present() { SDL_RenderPresent(_window.Renderer()); }
 
