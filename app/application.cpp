@@ -1,5 +1,7 @@
 #include "app/application.hpp"
 
+#include "app/content_folder.hpp"
+
 #include <SDL.h>
 
 #include <stdexcept>
@@ -32,12 +34,6 @@ engine::loop::FrameLoopSettings LoopSettings(const Options& options) {
             .maxFrames = options.frames};
 }
 
-std::map<int64_t, std::vector<std::string>> ByFrame(const std::vector<FrameFile>& requests) {
-    std::map<int64_t, std::vector<std::string>> byFrame;
-    for (const auto& request : requests) byFrame[request.frame].push_back(request.file);
-    return byFrame;
-}
-
 engine::platform::DataFolder EnsuredDataFolder(const std::string& path) {
     engine::platform::DataFolder folder(path);
     if (!folder.Ensure()) throw std::runtime_error("Cannot create the data folder " + folder.Path().string());
@@ -54,16 +50,14 @@ Application::Application(Options options)
       _loop(LoopSettings(_options)),
       _screen(1080, 1920),
       _artKit(std::make_shared<engine::assets::ArtKit>()),
-      _pointer([this] { return Roots(); }),
-      _screenshots(ByFrame(_options.screenshots)),
-      _uiDumps(ByFrame(_options.uiDumps)) {
+      _pointer([this] { return Roots(); }) {
     _loop.SetTargetFrameRate(_options.liveWallpaper ? 30 : 60);
     _screen.SetTestSafeAreaEnabled(_options.testSafeArea);
     engine::assets::RegisterArtKit(_assets, _artKit);
 
     // A headless run draws only the frames it must photograph, offscreen.
     _drawsEveryFrame = !_options.headless;
-    if (_options.headless && _screenshots.empty()) {
+    if (_options.headless && _options.screenshots.Empty()) {
         _renderer = std::make_unique<engine::render::NullRenderer>();
     } else {
         engine::render::sdl::WindowSettings window;
@@ -96,18 +90,22 @@ Application::Application(Options options)
 
     WireDeviceEvents();
     WireLoop();
+    _game = std::make_unique<composition::GameComposition>(Services());
 }
 
 Application::~Application() {
-    _subscriptions.Dispose();
+    // Quitting saves the game before its contexts end.
     _lifecycle.Quit();
+    _game.reset();
+    _subscriptions.Dispose();
 }
 
 composition::EngineServices Application::Services() {
-    return {_loop,     _tweens,   _scenes,     _screen,       _templates, _assets,       *_artKit,
+    return {_loop,     _tweens,   _scenes,     _screen,       _templates, _persistentRoot, _assets,       *_artKit,
             *_mixer,   *_renderer, _appEvents, _pointer,      _dataFolder, _prefs,       _random,
             _lifecycle, _network, _platformInfo, *_links,     *_clipboard, *_backToHome, _vibrator,
-            _clock,    _options.liveWallpaper};
+            _clock,    _options.contentDir.empty() ? ContentFolder() : std::filesystem::path(_options.contentDir),
+            _options.liveWallpaper};
 }
 
 void Application::WireDeviceEvents() {
@@ -138,29 +136,28 @@ void Application::WireLoop() {
 std::vector<engine::scene::Node*> Application::Roots() const {
     std::vector<engine::scene::Node*> roots;
     for (auto* scene : _scenes.LoadedScenes()) roots.push_back(scene->Root());
+    roots.push_back(_persistentRoot.node.get());
     return roots;
 }
 
 void Application::RenderFrame() {
     const int64_t frame = _loop.Time().FrameCount();
-    const auto screenshots = _screenshots.find(frame);
-    const auto dumps = _uiDumps.find(frame);
+    const auto screenshots = _options.screenshots.FilesAt(frame);
+    const auto dumps = _options.uiDumps.FilesAt(frame);
     const auto roots = Roots();
-    if (dumps != _uiDumps.end()) {
+    if (!dumps.empty()) {
         const auto list = engine::render::DrawList::Collect(roots);
-        for (const auto& file : dumps->second)
+        for (const auto& file : dumps)
             if (!engine::input::UiDump::Write(list, frame, file)) _failed = true;
     }
-    if (!_drawsEveryFrame && screenshots == _screenshots.end()) return;
+    if (!_drawsEveryFrame && screenshots.empty()) return;
     _renderer->BeginFrame();
     _renderer->Draw(roots);
     _renderer->EndFrame();
-    if (screenshots != _screenshots.end()) {
-        for (const auto& file : screenshots->second) {
-            if (_renderer->SaveScreenshot(file)) continue;
-            Log::Error("Cannot write the screenshot " + file);
-            _failed = true;
-        }
+    for (const auto& file : screenshots) {
+        if (_renderer->SaveScreenshot(file)) continue;
+        Log::Error("Cannot write the screenshot " + file.string());
+        _failed = true;
     }
     _renderer->Present();
 }

@@ -2,7 +2,6 @@
 // One run of the fernwick executable: it owns the engine objects, chooses the
 // real or headless backends, feeds device events to the lifecycle streams and
 // runs the frame loop with its phases wired to the engine's systems.
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +34,7 @@
 #include "engine/time/system_clock.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/frame/composition/engine_services.hpp"
+#include "game/frame/composition/game_composition.hpp"
 
 namespace app {
 
@@ -49,6 +49,9 @@ public:
     composition::EngineServices Services();
     // Runs until quit or the frame limit; the process's exit code.
     int Run();
+    // For scenario tests that drive frames themselves.
+    engine::loop::FrameLoop& Loop() { return _loop; }
+    composition::GameComposition& Game() { return *_game; }
 
 private:
     void WireLoop();
@@ -70,6 +73,7 @@ private:
     engine::scene::Screen _screen;
     engine::scene::SceneManager _scenes;
     engine::scene::TemplateRegistry _templates;
+    composition::PersistentRoot _persistentRoot{engine::scene::Node::Create("DontDestroyOnLoad")};
     engine::assets::AssetLoader _assets;
     std::shared_ptr<engine::assets::ArtKit> _artKit;
     std::unique_ptr<engine::render::Renderer> _renderer;
@@ -82,11 +86,10 @@ private:
     engine::input::PointerRouter _pointer;
     std::optional<engine::input::SdlEventPump> _eventPump;
     std::optional<engine::input::InputScriptPlayer> _scriptPlayer;
-    std::map<int64_t, std::vector<std::string>> _screenshots;
-    std::map<int64_t, std::vector<std::string>> _uiDumps;
     bool _drawsEveryFrame = false;
     bool _failed = false;
     engine::rx::CompositeDisposable _subscriptions;
+    std::unique_ptr<composition::GameComposition> _game;  // declared last: ends first
 };
 
 }  // namespace app

@@ -3,15 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "engine/render/frame_request.hpp"
 
 namespace app {
-
-// "FRAME:FILE", as --screenshot and --ui-dump take it.
-struct FrameFile {
-    int64_t frame = 0;
-    std::string file;
-};
 
 struct Options {
     std::string dataDir;            // empty: the per-user data folder
@@ -21,9 +16,10 @@ struct Options {
     std::optional<uint64_t> seed;   // the random source's seed; from the system when absent
     bool liveWallpaper = false;     // start as the live wallpaper
     std::string inputScript;        // input to replay, one action a line
-    std::vector<FrameFile> screenshots;
-    std::vector<FrameFile> uiDumps;
+    engine::render::FrameRequests screenshots;
+    engine::render::FrameRequests uiDumps;
     bool testSafeArea = false;      // pretend the screen has a notch and a home bar
+    std::string contentDir;         // empty: the content folder beside the executable
 };
 
 // Parses argv; on --help or an error prints to the console and returns the exit

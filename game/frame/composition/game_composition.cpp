@@ -4,6 +4,7 @@
 #include "game/frame/composition/engine_installer.hpp"
 #include "game/frame/composition/game_context_installer.hpp"
 #include "game/frame/composition/project_installer.hpp"
+#include "game/frame/consent/gdpr_installer.hpp"
 #include "game/frame/scenes/scene_index.hpp"
 
 namespace composition {
@@ -14,7 +15,7 @@ GameComposition::GameComposition(EngineServices services)
     : _application(engine::di::Context::CreateRoot()), _scenes(services.scenes, _application) {
     _application->Install(EngineInstaller(services));
     _application->Install(ConfigInstaller(services.contentFolder));
-    _application->Install(ProjectInstaller(services.contentFolder));
+    _application->Install(ProjectInstaller(services.contentFolder, services.liveWallpaperMode));
     RegisterScenes();
     _application->Start();
     _tick = services.loop.Add(engine::loop::FramePhase::Tick, [this] { _application->Tick(); });
@@ -27,6 +28,10 @@ GameComposition::~GameComposition() {
 }
 
 void GameComposition::RegisterScenes() {
+    _scenes.Register(SceneIndex::INIT, "Init", [](engine::di::Context& context, engine::scene::Node& root) {
+        auto camera = root.CreateChild("InitCamera");
+        context.Install(consent::InitSceneInstaller(camera));
+    });
     _scenes.Register(SceneIndex::GAMECONTEXT, "GameContext",
                      [](engine::di::Context& context, engine::scene::Node&) { context.Install(GameContextInstaller()); });
 }

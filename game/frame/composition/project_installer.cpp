@@ -2,6 +2,9 @@
 
 #include "engine/di/context.hpp"
 #include "game/frame/audio/audio_player_installer.hpp"
+#include "game/frame/consent/gdpr_installer.hpp"
+#include "game/frame/consent/i_live_wallpaper_mode.hpp"
+#include "game/frame/composition/view_template_installer.hpp"
 #include "game/frame/lifetime/disposer_installer.hpp"
 #include "game/frame/pause/pause_installer.hpp"
 #include "game/frame/scenes/scene_loading_installer.hpp"
@@ -13,6 +16,10 @@ void ProjectInstaller::InstallBindings(engine::di::Context& context) {
     context.Install(lifetime::DisposerInstaller());
     context.Install(pausing::NetworkConnectionInstaller());
     context.Install(scenes::SceneLoadingInstaller());
+    context.BindInstance(std::make_shared<consent::LiveWallpaperMode>(_liveWallpaperMode))
+        .As<consent::ILiveWallpaperMode>();
+    context.Install(consent::GdprInstaller());
+    context.Install(ViewTemplateInstaller());
 }
 
 }  // namespace composition

@@ -10,11 +10,13 @@ namespace composition {
 // outlive the game context.
 class ProjectInstaller final : public engine::di::Installer {
 public:
-    explicit ProjectInstaller(std::filesystem::path contentFolder) : _contentFolder(std::move(contentFolder)) {}
+    ProjectInstaller(std::filesystem::path contentFolder, bool liveWallpaperMode)
+        : _contentFolder(std::move(contentFolder)), _liveWallpaperMode(liveWallpaperMode) {}
     void InstallBindings(engine::di::Context& context) override;
 
 private:
     std::filesystem::path _contentFolder;
+    bool _liveWallpaperMode;
 };
 
 }  // namespace composition
