@@ -85,7 +85,7 @@ TEST_F(ConnectTutorialScenario, FiveInARowThenTheDiagonal) {
 
     // Step 1: the bottom row from left to right; the merged level 3 stays at (4, 0)
     // and the board builds the diagonal around it.
-    world.Play(Chain({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
+    EXPECT_EQ(world.Play(Chain({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}})), 0);
     EXPECT_EQ(world.audio->selectCounts, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(world.vibration->vibrations, 5);
     EXPECT_EQ(world.audio->combines, 1);
@@ -98,7 +98,7 @@ TEST_F(ConnectTutorialScenario, FiveInARowThenTheDiagonal) {
     ExpectViewsMatchBoard();
 
     // Step 2: the V through (2, 0); the tutorial ends and the board refills.
-    world.Play(Chain({{0, 1}, {1, 1}, {2, 0}, {3, 1}, {4, 1}}));
+    EXPECT_EQ(world.Play(Chain({{0, 1}, {1, 1}, {2, 0}, {3, 1}, {4, 1}})), 0);
     EXPECT_EQ(world.Tutorial().ConnectTutorial().Value(), ConnectTutorialType::Finished);
     EXPECT_EQ(world.SavedConnectTutorial(), static_cast<int>(ConnectTutorialType::Finished));
     const Rows rows = world.BoardRows();
@@ -112,7 +112,7 @@ TEST_F(ConnectTutorialScenario, FiveInARowThenTheDiagonal) {
 
 TEST_F(ConnectTutorialScenario, ShortChainDuringTheTutorialIsDroppedAndTheBoardStays) {
     world.StartLevel();
-    world.Play(Chain({{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
+    EXPECT_EQ(world.Play(Chain({{0, 0}, {1, 0}, {2, 0}, {3, 0}})), 0);
     EXPECT_EQ(world.BoardRows().back(), (std::vector<int>{1, 1, 1, 1, 1}));
     EXPECT_EQ(world.audio->combines, 0);
     EXPECT_EQ(world.Tutorial().ConnectTutorial().Value(), ConnectTutorialType::ConnectHorizontal);

@@ -28,7 +28,7 @@ std::shared_ptr<T> Borrowed(T& object) {
 }
 
 std::filesystem::path ScratchFolder(const std::string& name) {
-    auto folder = std::filesystem::path(::testing::TempDir()) / "fernwick_gameplay_scene" / name;
+    auto folder = std::filesystem::temp_directory_path() / "fernwick_gameplay_scene" / name;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
@@ -136,7 +136,7 @@ void GameplayWorld::Settle(int limit) {
     RunFrames(1);
 }
 
-void GameplayWorld::Play(const std::string& script) {
+int GameplayWorld::Play(const std::string& script) {
     const int64_t start = loop.Time().FrameCount() + 1;
     auto parsed = engine::input::InputScript::Parse(script);
     engine::input::InputScriptPlayer player(parsed, router, appEvents, [this] { return Roots(); });
@@ -145,8 +145,8 @@ void GameplayWorld::Play(const std::string& script) {
                           [&] { player.InjectFrame(loop.Time().FrameCount() - start); });
     RunFrames(static_cast<int>(last) + 1);
     input->Dispose();
-    EXPECT_EQ(player.SkippedActions(), 0) << script;
     Settle();
+    return player.SkippedActions();
 }
 
 engine::scene::Node& GameplayWorld::SceneRoot() { return *sceneManager.GetSceneByBuildIndex(4).Root(); }

@@ -5,9 +5,6 @@
 // pause) -> gameplay scene, loaded through the scene manager. Sounds, vibration,
 // analytics and upgrades are recording fakes. Frames run on a fixed step; the
 // pointer goes through engine/input's router and script player.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -117,7 +114,7 @@ public:
 
 class GameplayWorld {
 public:
-    // `levelsJson` replaces the shipped levels file when given.
+    // `name` names its scratch folder; `levelsJson` replaces the shipped levels file.
     explicit GameplayWorld(const std::string& name, const std::string& levelsJson = {});
     ~GameplayWorld();
 
@@ -127,8 +124,9 @@ public:
     // Runs frames until no board animation runs (at most `limit`).
     void Settle(int limit = 600);
     void RunFrames(int count);
-    // Plays an input script whose frames count from the next frame, then settles.
-    void Play(const std::string& script);
+    // Plays an input script whose frames count from the next frame, then settles;
+    // returns how many actions found no node.
+    int Play(const std::string& script);
 
     engine::scene::Node& SceneRoot();
     std::vector<engine::scene::Node*> Roots();
