@@ -16,8 +16,7 @@ engine::gfx::Sprite ArtSprite(engine::assets::ArtKit& artKit, const std::string&
 
 }  // namespace
 
-std::shared_ptr<engine::di::Context> BuildGameplayScene(engine::scene::Node& root,
-                                                        const std::shared_ptr<engine::di::Context>& gameContext) {
+void InstallGameplayScene(engine::di::Context& context, engine::scene::Node& root) {
     auto cameraNode = root.CreateChild("GameCameraView");
     cameraNode->GetTransform().SetPosition({0, 0, -10});
     auto& camera = cameraNode->AddComponent<engine::scene::Camera>();
@@ -31,16 +30,21 @@ std::shared_ptr<engine::di::Context> BuildGameplayScene(engine::scene::Node& roo
     auto* boardView = boardNode->GetComponent<board::BoardView>();
 
     auto elements = root.CreateChild(GameplaySceneInstaller::KElementsGroup);
-    auto& artKit = *gameContext->Resolve<engine::assets::ArtKit>();
+    auto& artKit = *context.Resolve<engine::assets::ArtKit>();
     elements::ElementViewLook look;
     look.background = ArtSprite(artKit, "particle/soft");
     look.trail = look.background;
     look.pictureSize = KBoardSize / board::Board::Size * 0.9f;
 
+    context.Install(GameplaySceneInstaller({std::static_pointer_cast<GameCameraView>(cameraView.shared_from_this()),
+                                            std::static_pointer_cast<board::BoardView>(boardView->shared_from_this()),
+                                            elements, look}));
+}
+
+std::shared_ptr<engine::di::Context> BuildGameplayScene(engine::scene::Node& root,
+                                                        const std::shared_ptr<engine::di::Context>& gameContext) {
     auto context = gameContext->CreateChild();
-    context->Install(GameplaySceneInstaller({std::static_pointer_cast<GameCameraView>(cameraView.shared_from_this()),
-                                             std::static_pointer_cast<board::BoardView>(boardView->shared_from_this()),
-                                             elements, look}));
+    InstallGameplayScene(*context, root);
     context->Start();
     return context;
 }

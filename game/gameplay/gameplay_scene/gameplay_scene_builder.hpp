@@ -22,6 +22,10 @@ constexpr float KBoardCentreY = -1.2f;
 void RegisterGameplayScene(engine::scene::SceneManager& sceneManager,
                            std::function<std::shared_ptr<engine::di::Context>()> gameContext);
 
+// The scene's content under `root` and its bindings in `context`, a child of the
+// game context that the caller starts.
+void InstallGameplayScene(engine::di::Context& context, engine::scene::Node& root);
+
 // The scene's content under `root`, with its context started; returns that context.
 std::shared_ptr<engine::di::Context> BuildGameplayScene(engine::scene::Node& root,
                                                         const std::shared_ptr<engine::di::Context>& gameContext);
