@@ -5,12 +5,15 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/time/i_device_clock.hpp"
 #include "game/frame/audio/audio_installer.hpp"
+#include "game/frame/busy/activity_indicator_installer.hpp"
 #include "game/frame/composition/chapter_music.hpp"
+#include "game/frame/message/generic_message_installer.hpp"
 #include "game/frame/pause/pause_installer.hpp"
 #include "game/frame/persistence/persistence_installer.hpp"
 #include "game/frame/resources/resources_installer.hpp"
 #include "game/frame/savegame/savegame_installer.hpp"
 #include "game/frame/savegame/savegame_service.hpp"
+#include "game/frame/transitions/screen_transition_installer.hpp"
 #include "game/frame/vibration/vibration_installer.hpp"
 #include "game/gameplay/board/board_animation_installer.hpp"
 #include "game/gameplay/level/level_installer.hpp"
@@ -44,6 +47,9 @@ void GameContextInstaller::InstallBindings(Context& context) {
     context.Install(vibration::VibrationInstaller());
     context.Install(pausing::PauseInstaller());
     context.Install(resources::ResourcesInstaller());
+    context.Install(transitions::ScreenTransitionInstaller());
+    context.Install(busy::ActivityIndicatorInstaller());
+    context.Install(message::GenericMessageInstaller());
     context.Install(tutorial::TutorialInstaller());
     context.Install(board::BoardAnimationInstaller());
     context.Install(level::LevelInstaller());

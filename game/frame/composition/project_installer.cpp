@@ -7,6 +7,7 @@
 #include "game/frame/composition/view_template_installer.hpp"
 #include "game/frame/lifetime/disposer_installer.hpp"
 #include "game/frame/pause/pause_installer.hpp"
+#include "game/frame/popups/popup_service_installer.hpp"
 #include "game/frame/scenes/scene_loading_installer.hpp"
 
 namespace composition {
@@ -16,6 +17,7 @@ void ProjectInstaller::InstallBindings(engine::di::Context& context) {
     context.Install(lifetime::DisposerInstaller());
     context.Install(pausing::NetworkConnectionInstaller());
     context.Install(scenes::SceneLoadingInstaller());
+    context.Install(popups::PopupServiceInstaller());
     context.BindInstance(std::make_shared<consent::LiveWallpaperMode>(_liveWallpaperMode))
         .As<consent::ILiveWallpaperMode>();
     context.Install(consent::GdprInstaller());

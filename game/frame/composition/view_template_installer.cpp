@@ -1,32 +1,26 @@
 #include "game/frame/composition/view_template_installer.hpp"
 
-#include "engine/assets/art_kit.hpp"
 #include "engine/di/context.hpp"
+#include "game/frame/busy/activity_indicator_view.hpp"
 #include "game/frame/composition/engine_services.hpp"
 #include "game/frame/consent/gdpr_popup_view.hpp"
+#include "game/frame/message/confirm_popup_view.hpp"
+#include "game/frame/message/generic_message_view.hpp"
+#include "game/frame/popups/view_template.hpp"
+#include "game/frame/transitions/cloud_transition_view.hpp"
+#include "game/frame/transitions/screen_fading_view.hpp"
 
 namespace composition {
 
-namespace {
-
-using engine::di::Context;
-
-// A view built by `View::Create(art)`, kept alive with its node.
-template <class View>
-void BindTemplateSingle(Context& context) {
-    context
-        .Bind<View>([](Context& c) {
-            auto node = View::Create(*c.Resolve<engine::assets::ArtKit>());
-            c.Resolve<PersistentRoot>()->node->AddChild(node);
-            return std::shared_ptr<View>(node, node->template GetComponent<View>());
-        })
-        .AsSelf();
-}
-
-}  // namespace
-
-void ViewTemplateInstaller::InstallBindings(Context& context) {
-    BindTemplateSingle<consent::GdprPopupView>(context);
+void ViewTemplateInstaller::InstallBindings(engine::di::Context& context) {
+    // One view of each for the whole run, kept under the root that outlives every scene.
+    const std::weak_ptr<engine::scene::Node> views = context.Resolve<PersistentRoot>()->node;
+    popups::BindViewTemplate<busy::ActivityIndicatorView>(context, views);
+    popups::BindViewTemplate<transitions::CloudTransitionView>(context, views);
+    popups::BindViewTemplate<consent::GdprPopupView>(context, views);
+    popups::BindViewTemplate<message::GenericMessageView>(context, views);
+    popups::BindViewTemplate<transitions::ScreenFadingView>(context, views);
+    popups::BindViewTemplate<message::ConfirmPopupView>(context, views);
 }
 
 }  // namespace composition
