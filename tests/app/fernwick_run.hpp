@@ -1,0 +1,44 @@
+#pragma once
+// Runs the real fernwick executable headless on a fixed step, as a player's device
+// would run it, and reads back what it left: the exit code, the log, the save file,
+// UI dumps and screenshots.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace app_tests {
+
+struct FernwickRun {
+    int exitCode = -1;
+    std::string log;  // standard error
+};
+
+class FernwickDevice {
+public:
+    // A fresh data folder named after the test.
+    explicit FernwickDevice(const std::string& name);
+
+    const std::filesystem::path& DataFolder() const { return _data; }
+    std::filesystem::path File(const std::string& name) const { return _data / name; }
+
+    // `fernwick --headless --fixed-step --seed 7 --data-dir <data> --frames <frames> <extra>`,
+    // with `script` (one action a line) as its input script when not empty.
+    FernwickRun Run(int frames, const std::string& script = {}, const std::vector<std::string>& extra = {}) const;
+
+    nlohmann::json ReadJson(const std::string& name) const;
+
+private:
+    std::filesystem::path _data;
+};
+
+// The text of every dumped node whose path ends with `suffix`.
+std::vector<std::string> TextsOf(const nlohmann::json& dump, const std::string& suffix);
+bool HasNode(const nlohmann::json& dump, const std::string& suffix);
+
+// Counts the distinct colours of a PNG's pixels, sampled on a grid; a blank
+// picture has one.
+int DistinctColours(const std::filesystem::path& png);
+
+}  // namespace app_tests
