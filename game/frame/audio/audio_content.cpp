@@ -46,7 +46,7 @@ const json& ObjectField(const json& object, const char* key, std::string_view wh
 
 double NoteHertz(std::string_view note, std::string_view where) {
     const auto hertz = engine::audio::NoteFrequency(note);
-    if (!hertz) Fail(where, "\"" + std::string(note) + "\" is not a note");
+    if (!hertz) Fail(where, std::string(note).insert(0, 1, '"') + "\" is not a note");
     return *hertz;
 }
 
