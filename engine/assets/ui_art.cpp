@@ -94,6 +94,17 @@ gfx::Bitmap CloudPuff() {
     return c.ToBitmap();
 }
 
+// A round badge of a map's level markers: a glossy medallion with a light rim.
+gfx::Bitmap Marker(Color color) {
+    Canvas c(160, 160, 1);
+    const Shape disc = Shape::Circle({80, 78}, 70);
+    c.Fill(disc.Moved({0, 6}), Paint::Solid({0, 0, 0, 0.3f}), 8);
+    c.Fill(disc, Paint::Linear({0, 8}, Lighter(color, 0.3f), {0, 148}, Darker(color, 0.2f)));
+    c.Fill(disc.Outline(6), Paint::Solid(Color::FromRgb(0xFFF6DC)));
+    c.Fill(Shape::Ellipse({80, 44}, {44, 18}), Paint::Solid({1, 1, 1, 0.3f}), 4);
+    return c.ToBitmap();
+}
+
 const std::map<std::string, Painter>& Painters() {
     static const std::map<std::string, Painter> painters{
         {"button/green", [] { return Button(Color::FromRgb(0x55C443)); }},
@@ -108,6 +119,9 @@ const std::map<std::string, Painter>& Painters() {
         {"particle/soft", SoftParticle},
         {"line/link", LinkLine},
         {"cloud/puff", CloudPuff},
+        {"marker/current", [] { return Marker(Color::FromRgb(0xFFB627)); }},
+        {"marker/complete", [] { return Marker(Color::FromRgb(0x55C443)); }},
+        {"marker/locked", [] { return Marker(Color::FromRgb(0x8E94A3)); }},
         {"dimmer/black", [] { return gfx::Bitmap(1, 1, 0xFF000000); }},
     };
     return painters;

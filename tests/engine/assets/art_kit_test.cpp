@@ -106,6 +106,21 @@ TEST(ArtKitTest, PiecesWithAFixedLook) {
     EXPECT_GT(middle.g, middle.b);
 }
 
+TEST(ArtKitTest, LevelMarkersAreRoundBadgesOfThreeDistinctColours) {
+    ArtKit kit(KSmall);
+    std::vector<gfx::Color> middles;
+    for (const std::string id : {"marker/current", "marker/complete", "marker/locked"}) {
+        const auto marker = kit.Picture(id);
+        ASSERT_TRUE(marker) << id;
+        EXPECT_EQ(marker->At(0, 0) >> 24, 0u) << id;
+        EXPECT_EQ(marker->At(159, 159) >> 24, 0u) << id;
+        EXPECT_EQ(marker->At(80, 100) >> 24, 255u) << id;
+        middles.push_back(gfx::Color::FromArgb(marker->At(80, 100)));
+    }
+    for (size_t i = 0; i < middles.size(); ++i)
+        for (size_t j = i + 1; j < middles.size(); ++j) EXPECT_GT(Difference(middles[i], middles[j]), 0.08f);
+}
+
 TEST(ArtKitTest, DifferentIdsGiveDifferentWallpapers) {
     ArtKit kit(KSmall);
     std::set<std::vector<uint32_t>> seen;
