@@ -1,0 +1,70 @@
+#include "game/gameplay/hud/gameplay_hud_view.hpp"
+
+#include "engine/scene/rect_transform.hpp"
+#include "game/frame/popups/view_builder.hpp"
+
+namespace hud {
+
+using engine::gfx::Vec2;
+using engine::scene::Node;
+
+namespace {
+
+engine::scene::CanvasGroup& AddGroup(Node& parent, std::string name) {
+    auto& rect = popups::AddStretched(parent, std::move(name));
+    return rect.GetNode().AddComponent<engine::scene::CanvasGroup>();
+}
+
+engine::ui::Text& AddTitle(Node& parent, std::string name, float fontSize, Vec2 position) {
+    auto& text = popups::AddText(parent, std::move(name), "", fontSize, position, {900, fontSize * 1.4f});
+    text.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
+    return text;
+}
+
+}  // namespace
+
+std::shared_ptr<Node> GameplayHudView::Create(engine::assets::ArtKit& art, engine::tween::TweenManager& tweens) {
+    auto root = popups::CreateCanvasRoot("GameplayHudView", KSortingOrder);
+
+    auto& titles = AddGroup(*root, "titleCanvasGroup");
+    auto& chapterName = AddTitle(titles.GetNode(), "chapterNameText", 44, {0, 700});
+    auto& levelName = AddTitle(titles.GetNode(), "levelNameText", 56, {0, 640});
+
+    auto& goal = TargetProgressView::Create(*root, "targetProgressView", {0, 500}, {560, 150}, true, art, tweens);
+    auto& chainPreview = popups::AddRect(*root, "chainPreviewParent", {0, 380}, {900, 120}).GetNode();
+
+    auto& group = AddGroup(*root, "hudCanvasGroup");
+    auto& upgrade = popups::AddRect(group.GetNode(), "upgradeButton", {-400, -620}, {200, 200}).GetNode();
+    auto& upgradeCanvas = upgrade.AddComponent<engine::scene::Canvas>();
+    upgradeCanvas.sortingOrder = KLiftedSortingOrder;
+    popups::AddImage(upgrade, art, "button/orange");
+    auto& upgradeButton = upgrade.AddComponent<engine::ui::Button>();
+    upgradeButton.pressedScale = 0.95f;
+    auto& animator = upgrade.AddComponent<engine::ui::Animator>();
+    auto& upgradeProgress = TargetProgressView::Create(upgrade, "upgradeProgress", {0, -10}, {180, 70}, false, art, tweens);
+    auto& lock = popups::AddRect(upgrade, "upgradeLock", {60, 60}, {80, 80}).GetNode();
+    popups::AddImage(lock, art, "icon/lock").raycastTarget = false;
+    auto& arrow = popups::AddRect(upgrade, "upgradeButtonTutorialArrow", {0, 150}, {90, 90}).GetNode();
+    popups::AddImage(arrow, art, "icon/play").raycastTarget = false;
+    arrow.SetActive(false);
+
+    auto& slot = popups::AddButton(group.GetNode(), art, "slotButton", "button/blue", "", {400, -620}, {200, 200});
+    slot.GetNode().SetActive(false);
+    auto& quests = popups::AddRect(group.GetNode(), "questsButton", {400, -380}, {160, 160}).GetNode();
+    popups::AddImage(quests, art, "icon/quests");
+    quests.SetActive(false);
+
+    auto& boosters = AddGroup(*root, "boosterCanvasGroup");
+
+    root->AddComponent<GameplayHudView>(Parts{group, titles, chainPreview, goal, chapterName, levelName, upgradeButton,
+                                              upgradeProgress, upgradeCanvas, animator, lock, arrow, boosters, quests,
+                                              slot});
+    return root;
+}
+
+void GameplayHudView::SetOverrideUpgradeButtonSorting(bool lifted) {
+    _parts.upgradeButtonCanvas.overrideSorting = lifted;
+    _parts.upgradeButtonTutorialArrow.SetActive(lifted);
+}
+
+}  // namespace hud

@@ -1,0 +1,75 @@
+#pragma once
+// The frame around the board: chapter and level titles, the goal badge, the upgrade
+// button with its progress badge and lock, the place of the boosters bar, and the
+// slot and quest buttons, which stay hidden until their features wire them in.
+#include <memory>
+#include <string>
+
+#include "engine/assets/art_kit.hpp"
+#include "engine/scene/canvas.hpp"
+#include "engine/scene/canvas_group.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "engine/ui/animator.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+#include "game/gameplay/hud/target_progress_view.hpp"
+
+namespace hud {
+
+class GameplayHudView final : public engine::scene::Component {
+public:
+    static constexpr const char* KReadyHash = "Ready";
+    static constexpr int KSortingOrder = 10;
+    static constexpr int KLiftedSortingOrder = 40;
+
+    struct Parts {
+        engine::scene::CanvasGroup& hudCanvasGroup;
+        engine::scene::CanvasGroup& titleCanvasGroup;
+        engine::scene::Node& chainPreviewParent;
+        TargetProgressView& targetProgressView;
+        engine::ui::Text& chapterNameText;
+        engine::ui::Text& levelNameText;
+        engine::ui::Button& upgradeButton;
+        TargetProgressView& upgradeProgress;
+        engine::scene::Canvas& upgradeButtonCanvas;
+        engine::ui::Animator& upgradeButtonAnimator;
+        engine::scene::Node& upgradeLock;
+        engine::scene::Node& upgradeButtonTutorialArrow;
+        engine::scene::CanvasGroup& boosterCanvasGroup;
+        engine::scene::Node& questsButton;
+        engine::ui::Button& slotButton;
+    };
+
+    // The HUD's canvas root "GameplayHudView".
+    static std::shared_ptr<engine::scene::Node> Create(engine::assets::ArtKit& art, engine::tween::TweenManager& tweens);
+
+    explicit GameplayHudView(Parts parts) : _parts(parts) {}
+
+    engine::scene::CanvasGroup& HudCanvasGroup() { return _parts.hudCanvasGroup; }
+    engine::scene::CanvasGroup& TitleCanvasGroup() { return _parts.titleCanvasGroup; }
+    engine::scene::Node& ChainPreviewParent() { return _parts.chainPreviewParent; }
+    hud::TargetProgressView& TargetProgressView() { return _parts.targetProgressView; }
+    engine::ui::Button& UpgradeButton() { return _parts.upgradeButton; }
+    hud::TargetProgressView& UpgradeProgress() { return _parts.upgradeProgress; }
+    engine::scene::CanvasGroup& BoostersCanvasGroup() { return _parts.boosterCanvasGroup; }
+    engine::scene::Node& QuestsButton() { return _parts.questsButton; }
+    engine::ui::Button& SlotButton() { return _parts.slotButton; }
+    const Parts& GetParts() const { return _parts; }
+
+    void SetChapterName(std::string name) { _parts.chapterNameText.SetText(std::move(name)); }
+    void SetLevelName(std::string name) { _parts.levelNameText.SetText(std::move(name)); }
+    void SetUpgradeButtonVisible(bool visible) { _parts.upgradeButton.GetNode().SetActive(visible); }
+    void SetUpgradeButtonReady(bool ready) { _parts.upgradeButtonAnimator.SetBool(KReadyHash, ready); }
+    void SetUpgradeLocked(bool locked) { _parts.upgradeLock.SetActive(locked); }
+    // Lifts the button above the tutorial overlay, with its arrow.
+    void SetOverrideUpgradeButtonSorting(bool lifted);
+    void SetQuestButtonVisible(bool visible) { _parts.questsButton.SetActive(visible); }
+    void SetSlotButtonVisible(bool visible) { _parts.slotButton.GetNode().SetActive(visible); }
+
+private:
+    Parts _parts;
+};
+
+}  // namespace hud
