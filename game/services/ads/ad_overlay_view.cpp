@@ -1,0 +1,45 @@
+#include "game/services/ads/ad_overlay_view.hpp"
+
+#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/popups/view_parts.hpp"
+
+namespace ads {
+
+namespace {
+
+// Above the busy indicator (900): an ad covers everything while it plays.
+constexpr int KSortingOrder = 950;
+
+}  // namespace
+
+std::shared_ptr<engine::scene::Node> AdOverlayView::Create(engine::assets::ArtKit& art) {
+    auto root = popups::CreateCanvasRoot("AdOverlayView", KSortingOrder);
+    auto& view = root->AddComponent<AdOverlayView>();
+    auto& ad = popups::AddStretched(*root, "adButton");
+    popups::AddImage(ad.GetNode(), art, "dimmer/black", {0.1f, 0.12f, 0.16f, 1});
+    view._adButton = popups::WeakOf(ad.GetNode().AddComponent<engine::ui::Button>());
+
+    auto& title = popups::AddText(*root, "titleText", "", 72, {0, 200}, {900, 200});
+    title.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
+    view._titleText = popups::WeakOf(title);
+    auto& countdown = popups::AddText(*root, "countdownText", "", 56, {0, -40}, {900, 160});
+    countdown.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
+    view._countdownText = popups::WeakOf(countdown);
+    view._closeButton = popups::WeakOf(
+        popups::AddButton(*root, art, "closeButton", "button/grey", "Close", {360, 820}, {280, 120}));
+    return root;
+}
+
+void AdOverlayView::SetTitle(std::string text) {
+    if (auto title = _titleText.lock()) title->SetText(std::move(text));
+}
+
+void AdOverlayView::SetCountdown(std::string text) {
+    if (auto countdown = _countdownText.lock()) countdown->SetText(std::move(text));
+}
+
+void AdOverlayView::SetVisible(bool visible) { GetNode().SetActive(visible); }
+
+bool AdOverlayView::Visible() const { return GetNode().ActiveSelf(); }
+
+}  // namespace ads

@@ -1,0 +1,66 @@
+#include "game/services/ads/ads_content.hpp"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/platform/log.hpp"
+
+namespace ads {
+namespace {
+
+using nlohmann::json;
+
+template <class T>
+void Read(const json& object, const char* key, T& field) {
+    const auto found = object.find(key);
+    if (found == object.end()) return;
+    try {
+        field = found->get<T>();
+    } catch (const json::exception&) {
+        throw std::runtime_error(std::string("\"") + key + "\" has the wrong type");
+    }
+}
+
+}  // namespace
+
+AdsContent AdsContent::Parse(const std::string& text) {
+    const json root = json::parse(text);
+    if (!root.is_object()) throw std::runtime_error("the root is not an object");
+    AdsContent content;
+    float interval = content.ads.IntervalBetweenInterstitialsInSeconds();
+    Read(root, "intervalBetweenInterstitialsInSeconds", interval);
+    content.ads = AdsConfig(interval);
+    const auto mediation = root.find("mediation");
+    if (mediation == root.end()) return content;
+    if (!mediation->is_object()) throw std::runtime_error("\"mediation\" is not an object");
+    auto& m = content.mediation;
+    Read(*mediation, "sdkKey", m.sdkKey);
+    Read(*mediation, "enableRewardedAds", m.enableRewardedAds);
+    Read(*mediation, "rewardedAdUnitIdAndroid", m.rewardedAdUnitIdAndroid);
+    Read(*mediation, "rewardedAdUnitIdIos", m.rewardedAdUnitIdIos);
+    Read(*mediation, "enableInterstitials", m.enableInterstitials);
+    Read(*mediation, "interstitialAdUnitIdAndroid", m.interstitialAdUnitIdAndroid);
+    Read(*mediation, "interstitialAdUnitIdIos", m.interstitialAdUnitIdIos);
+    Read(*mediation, "retryInterval", m.retryInterval);
+    return content;
+}
+
+AdsContent AdsContent::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        engine::platform::Log::Error("Cannot read " + file.string());
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        return Parse(text.str());
+    } catch (const std::exception& error) {
+        engine::platform::Log::Error(file.string() + ": " + error.what());
+        return {};
+    }
+}
+
+}  // namespace ads

@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/loop/frame_scheduler.hpp"
+#include "engine/rx/disposable.hpp"
+#include "game/services/ads/ad_overlay_view.hpp"
+#include "game/services/ads/i_mediation_sdk.hpp"
+
+namespace ads {
+
+// One ad of the desktop stand-in on the full-screen overlay. It counts down on
+// unscaled time (the game is paused while it plays); a rewarded ad earns its reward
+// when the count ends. The close button ends the ad at any time, before the end
+// without the reward.
+class DesktopAdPlayback final {
+public:
+    static constexpr int KRewardedSeconds = 5;
+    static constexpr int KInterstitialSeconds = 3;
+
+    struct Listener {
+        std::function<void()> clicked;
+        std::function<void()> watched;  // the count has ended
+        std::function<void()> closed;
+    };
+
+    DesktopAdPlayback(std::function<std::shared_ptr<AdOverlayView>()> overlay,
+                      const engine::loop::FrameScheduler& scheduler);
+    DesktopAdPlayback(const DesktopAdPlayback&) = delete;
+    DesktopAdPlayback& operator=(const DesktopAdPlayback&) = delete;
+    ~DesktopAdPlayback();
+
+    void Play(AdKind kind, Listener listener);
+    bool Playing() const { return _playing; }
+
+private:
+    void ShowRemaining(AdKind kind, int seconds);
+    void Close();
+
+    std::function<std::shared_ptr<AdOverlayView>()> _overlay;
+    const engine::loop::FrameScheduler& _scheduler;
+    std::shared_ptr<engine::rx::SerialDisposable> _current = std::make_shared<engine::rx::SerialDisposable>();
+    Listener _listener;
+    bool _playing = false;
+};
+
+}  // namespace ads
