@@ -1,0 +1,76 @@
+#include "game/gameplay/hud_coins/hud_coins_view.hpp"
+
+#include "engine/scene/rect_transform.hpp"
+#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/tweens/tween_disposable.hpp"
+
+namespace hud_coins {
+
+using engine::gfx::Vec2;
+using engine::gfx::Vec3;
+
+namespace {
+
+constexpr Vec2 KSize{360, 110};
+constexpr float KIconSize = 100;
+constexpr float KFontSize = 56;
+
+engine::tween::Tween PunchOf(engine::tween::TweenManager& tweens, engine::scene::Node& node) {
+    auto weak = node.weak_from_this();
+    return tweens.Punch(
+        [weak] {
+            auto locked = weak.lock();
+            return locked ? locked->GetTransform().LocalScale() : Vec3{1, 1, 1};
+        },
+        [weak](Vec3 scale) {
+            if (auto locked = weak.lock()) locked->GetTransform().SetLocalScale(scale);
+        },
+        Vec3{HudCoinsView::KPunchStrength, HudCoinsView::KPunchStrength, HudCoinsView::KPunchStrength},
+        HudCoinsView::KPunchDuration, HudCoinsView::KPunchVibrato, 1);
+}
+
+void ResetScale(const std::weak_ptr<engine::scene::Node>& node) {
+    if (auto locked = node.lock()) locked->GetTransform().SetLocalScale({1, 1, 1});
+}
+
+}  // namespace
+
+HudCoinsView& HudCoinsView::Create(engine::scene::Node& parent, std::string name, Vec2 position,
+                                   engine::assets::ArtKit& art, engine::tween::TweenManager& tweens) {
+    auto& root = popups::AddRect(parent, std::move(name), position, KSize).GetNode();
+    auto& canvasGroup = root.AddComponent<engine::scene::CanvasGroup>();
+    auto& plate = popups::AddStretched(root, "plate");
+    popups::AddImage(plate.GetNode(), art, "panel/default", engine::gfx::Color{1, 1, 1, 0.8f}).raycastTarget = false;
+    auto& icon = popups::AddRect(root, "transform", {-KSize.x / 2 + KIconSize / 2, 0}, {KIconSize, KIconSize});
+    popups::AddImage(icon.GetNode(), art, "icon/coin").raycastTarget = false;
+    auto& text = popups::AddText(root, "coinsText", "0", KFontSize, {KIconSize / 2, 0}, {KSize.x - KIconSize, KSize.y});
+    text.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
+    text.color = engine::gfx::Color::Black();
+    return root.AddComponent<HudCoinsView>(canvasGroup, text, icon.GetNode(), tweens);
+}
+
+HudCoinsView::HudCoinsView(engine::scene::CanvasGroup& canvasGroup, engine::ui::Text& coinsText,
+                           engine::scene::Node& transform, engine::tween::TweenManager& tweens)
+    : _canvasGroup(canvasGroup), _coinsText(coinsText), _transform(transform), _tweens(tweens) {}
+
+void HudCoinsView::PunchScale() {
+    if (!Visible()) return;
+    if (_tween) _tween->Dispose();
+    auto icon = _transform.weak_from_this();
+    auto text = _coinsText.GetNode().weak_from_this();
+    auto sequence = _tweens.CreateSequence()
+                        .SetUnscaled(true)
+                        .Append(PunchOf(_tweens, _transform))
+                        .Join(PunchOf(_tweens, _coinsText.GetNode()))
+                        .OnComplete([icon, text] {
+                            ResetScale(icon);
+                            ResetScale(text);
+                        });
+    _tween = tweens::ToDisposable(sequence, true);
+}
+
+void HudCoinsView::OnDestroy() {
+    if (auto running = std::exchange(_tween, nullptr)) running->Dispose();
+}
+
+}  // namespace hud_coins
