@@ -1,0 +1,58 @@
+#include "game/progression/map/map_view.hpp"
+
+#include "game/frame/popups/view_builder.hpp"
+
+namespace chapter_map {
+
+using engine::scene::RectTransform;
+
+std::shared_ptr<engine::scene::Node> MapView::Create(engine::assets::ArtKit& art, engine::tween::TweenManager& tweens) {
+    auto root = popups::CreateCanvasRoot("MapView", KSortingOrder);
+    auto& canvas = *root->GetComponent<engine::scene::Canvas>();
+
+    auto& background = popups::AddStretched(*root, "background");
+    popups::AddImage(background.GetNode(), art, "background/map").raycastTarget = false;
+
+    // The viewport's origin is its bottom edge: a card scrolled to an offset of its
+    // own height sits on the bottom of the screen.
+    auto& viewport = popups::AddStretched(*root, "scrollRect");
+    viewport.pivot = {0.5f, 0};
+    popups::AddImage(viewport.GetNode(), art, "dimmer/black", engine::gfx::Color{0, 0, 0, 0});
+    auto& scroll = viewport.GetNode().AddComponent<engine::ui::ScrollRect>(&tweens);
+
+    auto& content = viewport.GetNode().CreateChild("content")->AddComponent<RectTransform>();
+    content.anchorMin = {0, 1};
+    content.anchorMax = {1, 1};
+    content.pivot = {0.5f, 1};
+    content.sizeDelta = {0, 0};
+    auto& layout = content.GetNode().AddComponent<engine::ui::VerticalLayoutGroup>();
+    layout.fitToContent = true;
+    layout.childAlignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Top};
+    scroll.SetContent(content);
+
+    popups::AddRect(content.GetNode(), "mapTop", {}, {MapChapterView::KWidth, KCapHeight});
+    auto card = MapChapterView::Create(art);
+    content.GetNode().AddChild(card);
+    layout.Rebuild();
+
+    auto& upgrades =
+        popups::AddButton(*root, art, "upgradesButton", "button/orange", "Upgrades", {-340, -840}, {340, 150});
+    upgrades.GetNode().SetActive(false);
+
+    root->AddComponent<MapView>(Parts{canvas, content, layout, scroll, upgrades, *card->GetComponent<MapChapterView>()},
+                                art);
+    return root;
+}
+
+void MapView::PopulateChapters(int numberOfChapters) {
+    auto& content = _parts.contentParent.GetNode();
+    while (static_cast<int>(_chapters.size()) < numberOfChapters) {
+        auto card = MapChapterView::Create(_art);
+        content.AddChild(card);
+        card->SetSiblingIndex(KCardSiblingIndex);
+        _chapters.push_back(card->GetComponent<MapChapterView>());
+    }
+    _parts.contentLayout.Rebuild();
+}
+
+}  // namespace chapter_map
