@@ -1,7 +1,7 @@
 #pragma once
 // How installers register view pools and factories. The templates come from the
 // TemplateRegistry bound in the context or its ancestors.
-//   BindViewPool<LevelGoalView>(context, "LevelGoalView", 0);
+//   BindViewPool<LevelGoalView>(context, "LevelGoalView", 0, persistentRoot);
 #include <memory>
 #include <string>
 
@@ -22,12 +22,16 @@ std::string PoolGroupName() {
     return (separator == std::string::npos ? name : name.substr(separator + 2)) + "Pool";
 }
 
-// Binds IViewPool<TView>; idle views wait, inactive, under a group node named after the pool.
+// Binds IViewPool<TView>; idle views wait, inactive, under a group node named after
+// the pool. Spawned views stay under the group, so a group under `groupParent` (a
+// root that is drawn) shows them; without one the group has no parent.
 template <class TView>
-void BindViewPool(engine::di::Context& context, std::string templateId, std::size_t initialSize) {
+void BindViewPool(engine::di::Context& context, std::string templateId, std::size_t initialSize,
+                  const std::weak_ptr<engine::scene::Node>& groupParent = {}) {
     using Pool = typename ViewPool<TView>::Pool;
     const std::string group = PoolGroupName<TView>();
     auto groupNode = engine::scene::Node::Create(group);
+    if (auto parent = groupParent.lock()) parent->AddChild(groupNode);
     context.BindPool<Pool>(
         group,
         [groupNode, templateId = std::move(templateId)](engine::di::Context& c) {

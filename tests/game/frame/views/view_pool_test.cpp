@@ -121,6 +121,20 @@ TEST_F(ViewPoolTest, InitialSizeMakesViewsUpFront) {
     }
 }
 
+TEST_F(ViewPoolTest, GroupUnderItsParentHoldsSpawnedAndIdleViews) {
+    auto drawn = engine::scene::Node::Create("Drawn");
+    views::BindViewPool<Banner>(*scene, "Banner", 0, drawn);
+    scene->Start();
+    auto pool = scene->Resolve<IViewPool<Banner>>();
+    lifetime::Disposer scope;
+    auto view = pool->Spawn(scope);
+    ASSERT_NE(drawn->Find("BannerPool/Banner"), nullptr);
+    EXPECT_TRUE(drawn->Find("BannerPool/Banner")->ActiveInHierarchy());
+    scope.Dispose();
+    EXPECT_EQ(view->GetNode().Parent(), drawn->Find("BannerPool"));
+    EXPECT_FALSE(view->GetNode().ActiveInHierarchy());
+}
+
 TEST_F(ViewPoolTest, FactoryViewsAreDestroyedOnceWhenTheirScopeEnds) {
     views::BindViewFactory<Banner>(*scene, "Banner");
     scene->Start();
