@@ -34,7 +34,7 @@ std::shared_ptr<Node> GameplayHudView::Create(engine::assets::ArtKit& art, engin
     auto& chainPreview = popups::AddRect(*root, "chainPreviewParent", {0, 380}, {900, 120}).GetNode();
 
     auto& group = AddGroup(*root, "hudCanvasGroup");
-    auto& upgrade = popups::AddRect(group.GetNode(), "upgradeButton", {-400, -620}, {200, 200}).GetNode();
+    auto& upgrade = popups::AddRect(group.GetNode(), "upgradeButton", {-400, -790}, {200, 200}).GetNode();
     auto& upgradeCanvas = upgrade.AddComponent<engine::scene::Canvas>();
     upgradeCanvas.sortingOrder = KLiftedSortingOrder;
     popups::AddImage(upgrade, art, "button/orange");
@@ -48,9 +48,9 @@ std::shared_ptr<Node> GameplayHudView::Create(engine::assets::ArtKit& art, engin
     popups::AddImage(arrow, art, "icon/play").raycastTarget = false;
     arrow.SetActive(false);
 
-    auto& slot = popups::AddButton(group.GetNode(), art, "slotButton", "button/blue", "", {400, -620}, {200, 200});
+    auto& slot = popups::AddButton(group.GetNode(), art, "slotButton", "button/blue", "", {400, -790}, {200, 200});
     slot.GetNode().SetActive(false);
-    auto& quests = popups::AddRect(group.GetNode(), "questsButton", {400, -380}, {160, 160}).GetNode();
+    auto& quests = popups::AddRect(group.GetNode(), "questsButton", {180, -790}, {160, 160}).GetNode();
     popups::AddImage(quests, art, "icon/quests");
     quests.SetActive(false);
 
