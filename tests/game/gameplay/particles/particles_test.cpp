@@ -7,7 +7,10 @@
 #include "engine/loop/frame_scheduler.hpp"
 #include "engine/platform/log_capture.hpp"
 #include "game/frame/resources/resources_service.hpp"
+#include "engine/scene/camera.hpp"
+#include "game/frame/popups/view_builder.hpp"
 #include "game/gameplay/particles/particle_attractor_service.hpp"
+#include "game/gameplay/particles/particle_camera.hpp"
 #include "game/gameplay/particles/particle_target_service.hpp"
 
 namespace {
@@ -169,6 +172,36 @@ TEST_F(ParticleAttractorTest, WithoutAnActiveTargetTheHeldBackAmountIsReleasedAt
 
     _service.SpawnProgressTargetParticles({0, 0, 0}, 1, 0, [&](int n) { released.push_back(n); });
     EXPECT_EQ(released.size(), 1u) << "nothing to release for nothing collected";
+}
+
+TEST(ParticleCameraTest, AHudCounterLiesWhereTheLatestLiveCameraSeesIt) {
+    particles::ParticleCamera registry;
+    auto hud = popups::CreateCanvasRoot("hud", 0);
+    auto& counter = popups::AddRect(*hud, "counter", {270, 480}, {100, 100}).GetNode();
+    auto world = engine::scene::Node::Create("world target");
+    world->GetTransform().SetPosition({1, 2, 0});
+    EXPECT_EQ(registry.WorldPositionOf(*world), (Vec3{1, 2, 0}));
+
+    auto makeCamera = [](Vec3 at) {
+        auto node = engine::scene::Node::Create("camera");
+        node->GetTransform().SetPosition(at);
+        node->AddComponent<engine::scene::Camera>().orthographicSize = 9.6f;
+        return node;
+    };
+    auto gameCamera = makeCamera({0, 0, -10});
+    lifetime::Disposer gameScene;
+    registry.Register(*gameCamera->GetComponent<engine::scene::Camera>(), gameScene);
+    const Vec3 seen = registry.WorldPositionOf(counter);
+    EXPECT_NEAR(seen.x, 2.7f, 1e-4f);
+    EXPECT_NEAR(seen.y, 4.8f, 1e-4f);
+    EXPECT_EQ(registry.WorldPositionOf(*world), (Vec3{1, 2, 0})) << "world targets stay where they are";
+
+    auto mapCamera = makeCamera({100, 0, -10});
+    lifetime::Disposer mapScene;
+    registry.Register(*mapCamera->GetComponent<engine::scene::Camera>(), mapScene);
+    EXPECT_NEAR(registry.WorldPositionOf(counter).x, 102.7f, 1e-3f);
+    mapScene.Dispose();
+    EXPECT_NEAR(registry.WorldPositionOf(counter).x, 2.7f, 1e-4f) << "back to the camera still registered";
 }
 
 }  // namespace
