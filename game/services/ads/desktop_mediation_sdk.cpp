@@ -53,13 +53,15 @@ bool DesktopMediationSdk::IsAdReady(AdKind kind, const std::string& unitId) cons
 }
 
 void DesktopMediationSdk::ShowAd(AdKind kind, const std::string& unitId) {
-    Post([this, kind, unitId] {
-        if (!IsAdReady(kind, unitId) || _playback.Playing() ||
-            _debugSwitch.Outcome() == DesktopAdOutcome::DisplayFailure) {
+    // The ad is taken at once, as a network does: it is no longer ready for another show.
+    const bool playable = IsAdReady(kind, unitId) && !_playback.Playing() &&
+                          _debugSwitch.Outcome() != DesktopAdOutcome::DisplayFailure;
+    _readyUnit.erase(kind);
+    Post([this, kind, unitId, playable] {
+        if (!playable || _playback.Playing()) {
             _events[kind].displayFailed.OnNext({unitId, KDisplayFailedCode, "The ad could not be shown"});
             return;
         }
-        _readyUnit.erase(kind);
         Play(kind, unitId);
     });
 }

@@ -22,6 +22,9 @@ using engine::platform::LogLevel;
 using engine::rx::Unit;
 using ::testing::ElementsAre;
 using testing::Advance;
+using testing::Name;
+using testing::RecordingAnalytics;
+using testing::RecordingAudio;
 using testing::Texts;
 
 // One ad unit as the facade sees it, driven by the test.
@@ -45,54 +48,6 @@ public:
     engine::rx::ReactiveProperty<bool> isReady{false};
     VideoResultHandler pending;
 };
-
-class RecordingAudio final : public audio::IAudioService {
-public:
-    void SetMuteAll(bool mute) override { mutes.push_back(mute); }
-    bool MusicEnabled() const override { return true; }
-    void SetMusicEnabled(bool) override {}
-    bool SfxEnabled() const override { return true; }
-    void SetSfxEnabled(bool) override {}
-    void PlayConnectSelectSfx(int) override {}
-    void PlayButtonClickSfx() override {}
-    void PlayConnectCombineSfx() override {}
-    void PlayElementEvolveSfx() override {}
-    void PlayWinLevelSfx() override {}
-    void PlayOrganizeBoosterSfx() override {}
-    void PlayEvolveBoosterSfx() override {}
-    void PlayCombineBoosterSfx() override {}
-    void PlayReceivedItemSfx() override {}
-    void PlayParticleHitSfx() override {}
-    void PlayUpgradeReadySfx() override {}
-    void PlayUpgradeApplySfx() override {}
-
-    std::vector<bool> mutes;
-};
-
-class RecordingAnalytics final : public analytics::IAnalyticsService {
-public:
-    explicit RecordingAnalytics(std::vector<std::string>& events) : _events(events) {}
-    void LogLevelStart(int) override {}
-    void LogAWatched(AdPlacement placement) override {
-        _events.push_back("analytics " + std::to_string(static_cast<int>(placement)));
-    }
-    void LogWallpaperInstalled(int, int) override {}
-
-private:
-    std::vector<std::string>& _events;
-};
-
-std::string Name(VideoResult result) {
-    switch (result) {
-        case VideoResult::Finished:
-            return "Finished";
-        case VideoResult::Failed:
-            return "Failed";
-        case VideoResult::Dismissed:
-            return "Dismissed";
-    }
-    return "?";
-}
 
 class AdsServiceTest : public ::testing::Test {
 protected:

@@ -1,12 +1,18 @@
 #pragma once
 // Small fakes and a frame driver shared by the ads tests.
+#include <map>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/loop/frame_loop.hpp"
 #include "engine/platform/i_player_prefs.hpp"
 #include "engine/platform/log_capture.hpp"
+#include "game/frame/audio/i_audio_service.hpp"
 #include "game/frame/consent/i_gdpr_model.hpp"
+#include "game/services/ads/ad_placement.hpp"
+#include "game/services/analytics/i_analytics_service.hpp"
 
 namespace ads::testing {
 
@@ -16,6 +22,82 @@ public:
     void SetGdprConsentProvided(bool provided) override { consent = provided; }
     bool consent = true;
 };
+
+// An in-memory preference store.
+class FakePlayerPrefs final : public engine::platform::IPlayerPrefs {
+public:
+    bool HasKey(std::string_view key) const override { return _values.contains(key); }
+    int GetInt(std::string_view key, int defaultValue) const override {
+        const auto found = _values.find(key);
+        return found != _values.end() && std::holds_alternative<int>(found->second) ? std::get<int>(found->second)
+                                                                                     : defaultValue;
+    }
+    std::string GetString(std::string_view key, std::string_view defaultValue) const override {
+        const auto found = _values.find(key);
+        return found != _values.end() && std::holds_alternative<std::string>(found->second)
+                   ? std::get<std::string>(found->second)
+                   : std::string(defaultValue);
+    }
+    void SetInt(std::string_view key, int value) override { _values[std::string(key)] = value; }
+    void SetString(std::string_view key, std::string_view value) override {
+        _values[std::string(key)] = std::string(value);
+    }
+    void DeleteKey(std::string_view key) override {
+        if (const auto found = _values.find(key); found != _values.end()) _values.erase(found);
+    }
+    bool Save() override { return true; }
+
+private:
+    std::map<std::string, std::variant<int, std::string>, std::less<>> _values;
+};
+
+class RecordingAudio final : public audio::IAudioService {
+public:
+    void SetMuteAll(bool mute) override { mutes.push_back(mute); }
+    bool MusicEnabled() const override { return true; }
+    void SetMusicEnabled(bool) override {}
+    bool SfxEnabled() const override { return true; }
+    void SetSfxEnabled(bool) override {}
+    void PlayConnectSelectSfx(int) override {}
+    void PlayButtonClickSfx() override {}
+    void PlayConnectCombineSfx() override {}
+    void PlayElementEvolveSfx() override {}
+    void PlayWinLevelSfx() override {}
+    void PlayOrganizeBoosterSfx() override {}
+    void PlayEvolveBoosterSfx() override {}
+    void PlayCombineBoosterSfx() override {}
+    void PlayReceivedItemSfx() override {}
+    void PlayParticleHitSfx() override {}
+    void PlayUpgradeReadySfx() override {}
+    void PlayUpgradeApplySfx() override {}
+
+    std::vector<bool> mutes;
+};
+
+class RecordingAnalytics final : public analytics::IAnalyticsService {
+public:
+    explicit RecordingAnalytics(std::vector<std::string>& events) : _events(events) {}
+    void LogLevelStart(int) override {}
+    void LogAWatched(AdPlacement placement) override {
+        _events.push_back("analytics " + std::to_string(static_cast<int>(placement)));
+    }
+    void LogWallpaperInstalled(int, int) override {}
+
+private:
+    std::vector<std::string>& _events;
+};
+
+inline std::string Name(VideoResult result) {
+    switch (result) {
+        case VideoResult::Finished:
+            return "Finished";
+        case VideoResult::Failed:
+            return "Failed";
+        case VideoResult::Dismissed:
+            return "Dismissed";
+    }
+    return "?";
+}
 
 // Runs fixed-step frames until `seconds` of unscaled time have passed, whatever the
 // time scale and frame rate.

@@ -27,6 +27,7 @@ using engine::platform::NetworkReachability;
 using engine::platform::RuntimePlatform;
 using ::testing::ElementsAre;
 using testing::Advance;
+using testing::Name;
 using testing::Texts;
 
 const std::string KRewardedUnit = "rewarded-android";
@@ -82,17 +83,6 @@ protected:
             [this](engine::rx::Unit) { events.push_back("interstitial opened"); }));
         disposer.Add(interstitial->VideoClosed().Subscribe(
             [this](engine::rx::Unit) { events.push_back("interstitial closed"); }));
-    }
-    static std::string Name(VideoResult result) {
-        switch (result) {
-            case VideoResult::Finished:
-                return "Finished";
-            case VideoResult::Failed:
-                return "Failed";
-            case VideoResult::Dismissed:
-                return "Dismissed";
-        }
-        return "?";
     }
 
     engine::loop::FrameLoop loop{{.fixedStep = true, .paced = false}};
