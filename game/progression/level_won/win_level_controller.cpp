@@ -1,0 +1,423 @@
+#include "game/progression/level_won/win_level_controller.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "engine/platform/log.hpp"
+#include "game/frame/controls/as_async_operation_observable.hpp"
+#include "game/frame/popups/popup_tweens.hpp"
+#include "game/frame/popups/view_parts.hpp"
+#include "game/frame/scenes/scene_index.hpp"
+#include "game/frame/tweens/tween_disposable.hpp"
+#include "game/gameplay/hud/level_completed_event.hpp"
+#include "game/progression/complete_chapter/complete_chapter_event.hpp"
+
+namespace level_won {
+
+using engine::gfx::Sprite;
+using engine::gfx::Vec3;
+using engine::rx::Unit;
+using engine::tween::Tween;
+using tutorial::TutorialProgressType;
+
+namespace {
+
+// Whole numbers cut towards zero.
+std::string Truncated(float value) { return std::to_string(static_cast<long long>(value)); }
+
+// Rounded whole numbers, and no digits at all for 0.
+std::string RoundedOrEmpty(float value) {
+    const long long rounded = std::llround(value);
+    return rounded == 0 ? std::string{} : std::to_string(rounded);
+}
+
+}  // namespace
+
+WinLevelController::WinLevelController(engine::di::Lazy<WinLevelView> lazyView, WinLevelServices services,
+                                       lifetime::IDisposer& disposer)
+    : _lazyView(std::move(lazyView)), _services(services), _disposer(disposer) {
+    // First, so that nothing the slots complete on their way out reaches the flow.
+    lifetime::OnDisposal(_disposer, [this] {
+        _alive.reset();
+        if (_view) _view->SetVisible(false);
+    });
+    _disposer.Add(_asyncDisposable);
+    _disposer.Add(_tweenDisposable);
+}
+
+void WinLevelController::Initialize() {
+    _disposer.Add(_services.messageBroker.Receive<hud::LevelCompletedEvent>().Subscribe(
+        [this](const hud::LevelCompletedEvent&) { PreparePanel(); }));
+}
+
+void WinLevelController::InitializeView() {
+    _view = _lazyView.Get();
+    auto& reward = _view->LevelRewardView();
+    auto& wallpaper = _view->WallpaperUnlockedView();
+    WireButton(reward.NextButton(), [this] { OnNextLevelClicked(); });
+    WireButton(reward.GetDoubleButton(), [this] { OnGetDoubleClicked(); });
+    WireButton(wallpaper.NextButton(), [this] {
+        _clicked = true;
+        ShowUnlockedUpgrade();
+    });
+    WireButton(wallpaper.WallpaperAlbumButton(), [this] { OpenCollection(); });
+    WireButton(_view->UpgradeUnlockedView().NextButton(), [this] {
+        _clicked = true;
+        HideUnlockedUpgrade();
+    });
+    _disposer.Add(_services.adsService.IsRewardedAdReady().Subscribe(
+        [view = popups::WeakOf(reward.GetDoubleButton())](bool ready) {
+            if (auto button = view.lock()) button->interactable = ready;
+        }));
+    _disposer.Add(_view->CloseAnimationFinishedCallback().Subscribe([this](Unit) { OnCloseAnimationFinished(); }));
+    _services.hudCoinsFactory.Create(_view->HudCoinsView(), _disposer);
+}
+
+void WinLevelController::WireButton(engine::ui::Button& button, std::function<void()> action) {
+    _disposer.Add(button.OnClick().Subscribe([this, action = std::move(action)](Unit) {
+        if (_clicked) return;
+        _services.audioService.PlayButtonClickSfx();
+        action();
+    }));
+}
+
+void WinLevelController::PreparePanel() {
+    if (!_view) InitializeView();
+    _completedLevel = _services.gameModel.CurrentLevel().Value();
+    LoadBackground(_completedLevel, [this](const Sprite& sprite, bool) { ShowPanel(sprite); });
+}
+
+void WinLevelController::ShowPanel(const Sprite& backgroundSprite) {
+    auto& view = *_view;
+    view.SetVisible(true);
+    view.BackgroundImage().sprite = backgroundSprite;
+    view.BackgroundImage().color = view.BackgroundImage().color.WithAlpha(0);
+    view.BlurImage().color = view.BlurImage().color.WithAlpha(0);
+    view.LevelRewardView().SetVisible(false);
+    view.WallpaperUnlockedView().SetVisible(false);
+    view.UpgradeUnlockedView().SetVisible(false);
+    view.HudCoinsView().SetVisible(false);
+
+    auto sequence = _services.tweens.CreateSequence()
+                        .SetUnscaled(true)
+                        .AppendInterval(KGroupAnimationTime)
+                        .Append(ShowReward())
+                        .Join(popups::AlphaTo(_services.tweens, popups::WeakOf(view.BackgroundImage()), 1,
+                                              KGroupAnimationTime))
+                        .Join(popups::AlphaTo(_services.tweens, popups::WeakOf(view.BlurImage()), KBlurAlpha,
+                                              KGroupAnimationTime))
+                        .OnComplete(Guarded([this] { AnimateReward(); }));
+    SetSequence(sequence);
+}
+
+Tween WinLevelController::ShowReward() {
+    auto& reward = _view->LevelRewardView();
+    reward.SetRewardAmountVisible(false);
+    reward.SetRewardAmount("0");
+    reward.SetRewardSprite(RewardSpins() ? _services.spinsReward.SpinSprite() : ArtSprite(KCoinSprite));
+    auto& rect = reward.Transform();
+    rect.anchoredPosition.x = -rect.Size().x;
+    return SlideX(rect, 0).OnStart([weak = popups::WeakOf(reward)] {
+        if (auto live = weak.lock()) {
+            live->SetVisible(true);
+            live->SetRewardAmountVisible(true);
+        }
+    });
+}
+
+Tween WinLevelController::HideReward() {
+    auto& reward = _view->LevelRewardView();
+    return SlideX(reward.Transform(), reward.Transform().Size().x).OnComplete([weak = popups::WeakOf(reward)] {
+        if (auto live = weak.lock()) live->SetVisible(false);
+    });
+}
+
+void WinLevelController::AnimateReward() {
+    const float amount = static_cast<float>(RewardSpins() ? KSpinReward : KCoinsReward);
+    _tweenDisposable->Set(tweens::ToDisposable(AmountCount(0, amount, KCoinAnimationTime, true), true));
+    _clicked = false;
+}
+
+void WinLevelController::OnNextLevelClicked() {
+    _clicked = true;
+    if (RewardSpins()) {
+        GiveRewardAndContinue(KSpinReward, true);
+        ShowWallpaperOnceSpinsSeen(KSpinReward);
+        return;
+    }
+    GiveRewardAndContinue(KCoinsReward, false);
+    SetSequence(_services.tweens.CreateSequence()
+                    .SetUnscaled(true)
+                    .Append(ReceiveCoinsAnimation(KCoinsReward))
+                    .AppendInterval(KAfterCoinsInterval)
+                    .OnComplete(Guarded([this] { ShowWallpaper(); })));
+}
+
+void WinLevelController::GiveRewardAndContinue(uint32_t rewardAmount, bool spins) {
+    if (spins) {
+        _services.slotsPersistence.AddSpins(rewardAmount, true);
+    } else {
+        _services.resourcesService.AddCoins(rewardAmount, true);
+    }
+    _services.gameModel.SwitchToNextLevel();
+}
+
+void WinLevelController::ShowWallpaperOnceSpinsSeen(uint32_t spins) {
+    _asyncDisposable->Set(_services.spinsReward.AnnounceSpins(spins).First().Subscribe(
+        [this, alive = std::weak_ptr<bool>(_alive)](Unit) {
+            if (!alive.expired()) ShowWallpaper();
+        }));
+}
+
+Tween WinLevelController::ReceiveCoinsAnimation(uint32_t coinsToReceive) {
+    auto& reward = _view->LevelRewardView();
+    auto weakReward = popups::WeakOf(reward);
+    auto weakCoins = popups::WeakOf(_view->HudCoinsView());
+    auto& attractor = _services.particleAttractorService;
+    const float from = static_cast<float>(coinsToReceive);
+    return AmountCount(from, 0, KReceiveCoinsTime, false)
+        .OnStart([weakReward, weakCoins, &attractor, coinsToReceive] {
+            // The counter first, so that the coins fly to it.
+            if (auto coins = weakCoins.lock()) {
+                coins->SetVisible(true);
+                coins->CanvasGroup().alpha = 1;
+            }
+            if (auto live = weakReward.lock())
+                attractor.SpawnCoinParticles(live->RewardTransform().GetTransform().Position(), coinsToReceive);
+        })
+        .OnComplete([weakReward] {
+            if (auto live = weakReward.lock()) live->SetRewardAmountVisible(false);
+        });
+}
+
+void WinLevelController::OnGetDoubleClicked() {
+    _clicked = true;
+    _services.adsService.ShowRewardedAd(
+        [this, alive = std::weak_ptr<bool>(_alive)](ads::VideoResult result) {
+            if (!alive.expired()) OnDoubleAdWatched(result);
+        },
+        ads::AdPlacement::WinLevelDoubleReward);
+}
+
+void WinLevelController::OnDoubleAdWatched(ads::VideoResult videoResult) {
+    if (videoResult != ads::VideoResult::Finished) {
+        _clicked = false;
+        return;
+    }
+    _clicked = true;
+    if (RewardSpins()) {
+        GiveRewardAndContinue(2 * KSpinReward, true);
+        ShowWallpaperOnceSpinsSeen(2 * KSpinReward);
+        return;
+    }
+    GiveRewardAndContinue(2 * KCoinsReward, false);
+    auto amount = _view->LevelRewardView().RewardTransform().weak_from_this();
+    auto punch = _services.tweens.Punch(
+        [amount] {
+            auto node = amount.lock();
+            return node ? node->GetTransform().LocalScale() : Vec3{1, 1, 1};
+        },
+        [amount](Vec3 scale) {
+            if (auto node = amount.lock()) node->GetTransform().SetLocalScale(scale);
+        },
+        Vec3{KPunchStrength, KPunchStrength, KPunchStrength}, KPunchDuration, KPunchVibrato, 1);
+    SetSequence(_services.tweens.CreateSequence()
+                    .SetUnscaled(true)
+                    .Append(AmountCount(static_cast<float>(KCoinsReward), static_cast<float>(2 * KCoinsReward),
+                                        KCoinAnimationTime, true))
+                    .Append(punch)
+                    .Append(ReceiveCoinsAnimation(2 * KCoinsReward))
+                    .AppendInterval(KAfterCoinsInterval)
+                    .OnComplete(Guarded([this] { ShowWallpaper(); })));
+}
+
+void WinLevelController::OpenCollection() {
+    // The way out is taken once: later presses meet the cover already going up.
+    _clicked = true;
+    _services.wallpaperUnlocks.SelectWallpapersTab();
+    _services.screenTransitionService.FadeOutToClouds(Guarded([this] { LoadCollectionScene(); }));
+}
+
+void WinLevelController::LoadCollectionScene() {
+    // The gameplay scene and this controller are gone when the album has loaded.
+    _services.sceneLoadingService.LoadScene(
+        scenes::SceneIndex::COLLECTION,
+        [&transitions = _services.screenTransitionService] { transitions.FadeIn({}); });
+}
+
+void WinLevelController::ShowWallpaper() {
+    auto sequence = _services.tweens.CreateSequence().SetUnscaled(true).Append(HideReward());
+    auto& wallpaper = _view->WallpaperUnlockedView();
+    auto& unlocks = _services.wallpaperUnlocks;
+    wallpaper.SetSimpleWallpaperName(unlocks.SimpleWallpaperName(_completedLevel));
+    wallpaper.SetSimpleWallpaperSprite(unlocks.SimpleWallpaperPreview(_completedLevel));
+    const bool lastInChapter = configs::LevelConfig::IsLastLevelInChapter(_completedLevel);
+    wallpaper.SetLiveWallpaperVisible(lastInChapter);
+    if (lastInChapter) {
+        const int chapter = configs::LevelConfig::LevelToChapter(_completedLevel);
+        wallpaper.SetLiveWallpaperName(unlocks.LiveWallpaperName(chapter));
+        wallpaper.SetLiveWallpaperSprite(unlocks.LiveWallpaperPreview(chapter));
+        wallpaper.SetLiveLabelVisible(_services.platformInfo.Platform() ==
+                                      engine::platform::RuntimePlatform::Android);
+    }
+    if (!WallpapersShown()) {
+        SetSequence(sequence.OnComplete(Guarded([this] { ShowUnlockedUpgrade(); })));
+        return;
+    }
+    auto& rect = wallpaper.Transform();
+    rect.anchoredPosition.x = -rect.Size().x;
+    sequence.Join(SlideX(rect, 0).OnStart([weak = popups::WeakOf(wallpaper)] {
+        if (auto live = weak.lock()) live->SetVisible(true);
+    }));
+    SetSequence(sequence.OnComplete(Guarded([this] { _clicked = false; })));
+}
+
+Tween WinLevelController::HideWallpaper() {
+    auto& wallpaper = _view->WallpaperUnlockedView();
+    return SlideX(wallpaper.Transform(), wallpaper.Transform().Size().x)
+        .OnComplete([weak = popups::WeakOf(wallpaper)] {
+            if (auto live = weak.lock()) live->SetVisible(false);
+        });
+}
+
+void WinLevelController::ShowUnlockedUpgrade() {
+    auto sequence = _services.tweens.CreateSequence().SetUnscaled(true);
+    if (_view->WallpaperUnlockedView().Visible()) sequence.Append(HideWallpaper());
+    auto& upgrades = _services.upgradeModel;
+    const int minimumLevel = upgrades.MinimumElementLevel().Value();
+    const bool due =
+        _services.elementsConfig.GetElementUpgradeUnlockLevel(minimumLevel) ==
+            _services.gameModel.CurrentLevel().Value() &&
+        _services.tutorialModel.UpgradeTutorial().Value() == TutorialProgressType::Finished;
+    if (!due) {
+        SetSequence(sequence.AppendCallback(Guarded([this] { HideContent(); })));
+        return;
+    }
+    auto& upgrade = _view->UpgradeUnlockedView();
+    const Sprite element = ArtSprite(_services.elementsConfig.GetElementSprite(minimumLevel).Id());
+    upgrade.SetTargetSprite(element);
+    upgrade.TargetProgress().SetSprite(element);
+    upgrade.TargetProgress().SetTargetProgress(upgrades.TargetProgress().Value(), upgrades.TargetRequired().Value(),
+                                               false);
+    upgrade.SetTargetDescription("Connect " + std::to_string(upgrades.TargetRequired().Value()));
+    auto& rect = upgrade.Transform();
+    rect.anchoredPosition.x = -rect.Size().x;
+    sequence.Join(SlideX(rect, 0).OnStart([weak = popups::WeakOf(upgrade)] {
+        if (auto live = weak.lock()) live->SetVisible(true);
+    }));
+    SetSequence(sequence.OnComplete(Guarded([this] { _clicked = false; })));
+}
+
+void WinLevelController::HideUnlockedUpgrade() {
+    auto& rect = _view->UpgradeUnlockedView().Transform();
+    SetSequence(_services.tweens.CreateSequence()
+                    .SetUnscaled(true)
+                    .Append(SlideX(rect, rect.Size().x))
+                    .OnComplete(Guarded([this] { HideContent(); })));
+}
+
+void WinLevelController::HideContent() {
+    auto group = popups::WeakOf(_view->HudCoinsView().CanvasGroup());
+    auto fade = _services.tweens.To(
+        [group] {
+            auto live = group.lock();
+            return live ? live->alpha : 0.0f;
+        },
+        [group](float alpha) {
+            if (auto live = group.lock()) live->alpha = alpha;
+        },
+        0.0f, KCounterFadeTime);
+    _tweenDisposable->Set(tweens::ToDisposable(fade, true));
+    _view->Close();
+}
+
+void WinLevelController::OnCloseAnimationFinished() {
+    LoadBackground(_services.gameModel.CurrentLevel().Value(), [this](const Sprite& sprite, bool loaded) {
+        // Without the next level's picture the board keeps the one it has.
+        if (loaded) _services.backgroundPicture.SetBackgroundSprite(sprite);
+        if (configs::LevelConfig::IsLastLevelInChapter(_completedLevel)) {
+            _services.messageBroker.Publish(complete_chapter::CompleteChapterEvent(Guarded([this] { ClosePanel(); })));
+        } else {
+            ClosePanel();
+        }
+    });
+}
+
+void WinLevelController::ClosePanel() {
+    auto& view = *_view;
+    auto sequence = _services.tweens.CreateSequence()
+                        .SetUnscaled(true)
+                        .Append(popups::AlphaTo(_services.tweens, popups::WeakOf(view.BlurImage()), 0, KBlurFadeOutTime))
+                        .Append(popups::AlphaTo(_services.tweens, popups::WeakOf(view.BackgroundImage()), 0,
+                                                KBackgroundFadeOutTime))
+                        .OnComplete(Guarded([this] {
+                            _view->SetVisible(false);
+                            _services.gameModel.StartLevel().OnNext({});
+                        }));
+    SetSequence(sequence, false);
+}
+
+bool WinLevelController::RewardSpins() const {
+    const auto unlockLevel = _services.spinsReward.UnlockSlotsLevel();
+    return unlockLevel && _completedLevel >= *unlockLevel;
+}
+
+bool WinLevelController::WallpapersShown() const {
+    return _services.wallpaperUnlocks.AlbumAvailable() &&
+           _services.tutorialModel.WallpapersTutorial().Value() == TutorialProgressType::Finished;
+}
+
+void WinLevelController::LoadBackground(int level, std::function<void(const Sprite&, bool)> onLoaded) {
+    auto handle = _services.levelConfig.GetLevelSettings(level).BackgroundSprite(_services.assetLoader);
+    _asyncDisposable->Set(controls::AsAsyncOperationObservable(handle).Subscribe(
+        [onLoaded = std::move(onLoaded)](const engine::assets::LoadResult<Sprite>& result) {
+            if (result.Succeeded()) {
+                onLoaded(*result.value, true);
+                return;
+            }
+            engine::platform::Log::Error(result.error);
+            onLoaded(Sprite{}, false);
+        }));
+}
+
+std::function<void()> WinLevelController::Guarded(std::function<void()> action) {
+    return [alive = std::weak_ptr<bool>(_alive), action = std::move(action)] {
+        if (!alive.expired()) action();
+    };
+}
+
+void WinLevelController::SetSequence(const engine::tween::Sequence& sequence, bool completeOnDispose) {
+    _tweenDisposable->Set(tweens::ToDisposable(sequence, completeOnDispose));
+}
+
+Sprite WinLevelController::ArtSprite(const std::string& id) { return _services.artKit.Sprite(id).value_or(Sprite{}); }
+
+Tween WinLevelController::AmountCount(float from, float to, double duration, bool truncate) {
+    auto text = popups::WeakOf(_view->LevelRewardView().RewardAmountText());
+    auto value = std::make_shared<float>(from);
+    return _services.tweens.To([value] { return *value; },
+                               [value, text, truncate](float current) {
+                                   *value = current;
+                                   auto live = text.lock();
+                                   if (!live) return;
+                                   live->SetText(truncate ? Truncated(current) : RoundedOrEmpty(current));
+                               },
+                               to, duration);
+}
+
+Tween WinLevelController::SlideX(engine::scene::RectTransform& rect, float toX) {
+    auto weak = popups::WeakOf(rect);
+    return _services.tweens
+        .To(
+            [weak] {
+                auto live = weak.lock();
+                return live ? live->anchoredPosition.x : 0.0f;
+            },
+            [weak](float x) {
+                if (auto live = weak.lock()) live->anchoredPosition.x = x;
+            },
+            toX, KGroupAnimationTime)
+        .SetEase(KGroupAnimationEase);
+}
+
+}  // namespace level_won

@@ -1,0 +1,214 @@
+#pragma once
+// Stand-ins for the services around the level-won panel that record what they were
+// asked and answer when the test says so.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/i_platform_info.hpp"
+#include "engine/rx/reactive_property.hpp"
+#include "engine/rx/subject.hpp"
+#include "game/frame/audio/i_audio_service.hpp"
+#include "game/frame/pause/i_pause_service.hpp"
+#include "game/frame/resources/i_resources_service.hpp"
+#include "game/frame/savegame/i_savegame_service.hpp"
+#include "game/frame/scenes/i_scene_loading_service.hpp"
+#include "game/frame/transitions/i_screen_transition_service.hpp"
+#include "game/gameplay/particles/i_particle_attractor_service.hpp"
+#include "game/progression/level_won/i_background_picture.hpp"
+#include "game/progression/level_won/i_spins_reward.hpp"
+#include "game/progression/level_won/i_wallpaper_unlocks.hpp"
+#include "game/progression/upgrades/i_upgrade_model.hpp"
+#include "game/services/ads/i_ads_service.hpp"
+#include "game/services/analytics/i_analytics_service.hpp"
+
+namespace level_won_test {
+
+class FakePause final : public pausing::IPauseService {
+public:
+    const engine::rx::IReadOnlyReactiveProperty<bool>& Paused() const override { return _paused; }
+    void Pause() override { _paused.SetValue(true); }
+    void Unpause() override { _paused.SetValue(false); }
+
+private:
+    engine::rx::ReactiveProperty<bool> _paused{false};  // a level was being played
+};
+
+class FakeSavegameService final : public savegame::ISavegameService {
+public:
+    explicit FakeSavegameService(savegame::Savegame& savegame) : _savegame(savegame) {}
+    savegame::Savegame& GetSavegame() override { return _savegame; }
+    std::shared_ptr<savegame::Savegame> SharedSavegame() const override { return nullptr; }
+    engine::rx::Observable<savegame::Savegame*> PreSaveCallback() const override { return _preSave.AsObservable(); }
+    void Save(bool) override { ++saves; }
+    void ResetSavegame() override {}
+    void LoadSavegame(const std::string&) override {}
+    int saves = 0;
+
+private:
+    savegame::Savegame& _savegame;
+    engine::rx::Subject<savegame::Savegame*> _preSave;
+};
+
+class FakeAnalytics final : public analytics::IAnalyticsService {
+public:
+    void LogLevelStart(int) override {}
+    void LogAWatched(ads::AdPlacement) override {}
+    void LogWallpaperInstalled(int, int) override {}
+};
+
+class FakeAudio final : public audio::IAudioService {
+public:
+    void SetMuteAll(bool) override {}
+    bool MusicEnabled() const override { return true; }
+    void SetMusicEnabled(bool) override {}
+    bool SfxEnabled() const override { return true; }
+    void SetSfxEnabled(bool) override {}
+    void PlayConnectSelectSfx(int) override {}
+    void PlayButtonClickSfx() override { ++clicks; }
+    void PlayConnectCombineSfx() override {}
+    void PlayElementEvolveSfx() override {}
+    void PlayWinLevelSfx() override {}
+    void PlayOrganizeBoosterSfx() override {}
+    void PlayEvolveBoosterSfx() override {}
+    void PlayCombineBoosterSfx() override {}
+    void PlayReceivedItemSfx() override {}
+    void PlayParticleHitSfx() override {}
+    void PlayUpgradeReadySfx() override {}
+    void PlayUpgradeApplySfx() override {}
+    int clicks = 0;
+};
+
+// Records every coin flight and lets the coins land at once.
+class FakeAttractor final : public particles::IParticleAttractorService {
+public:
+    explicit FakeAttractor(resources::IResourcesService& resources) : _resources(resources) {}
+    void SpawnCoinParticles(engine::gfx::Vec3, uint32_t amount) override {
+        coinFlights.push_back(amount);
+        _resources.BufferedCoins().Debuffer(amount);
+    }
+    void SpawnProgressTargetParticles(engine::gfx::Vec3, int, int, std::function<void(int)>) override {}
+    std::vector<uint32_t> coinFlights;
+
+private:
+    resources::IResourcesService& _resources;
+};
+
+// Keeps the request until the test answers it.
+class FakeAds final : public ads::IAdsService {
+public:
+    const engine::rx::IReadOnlyReactiveProperty<bool>& IsRewardedAdReady() const override { return ready; }
+    bool IsInterstitialReady() const override { return false; }
+    bool ShouldShowInterstitial() const override { return false; }
+    engine::rx::Observable<ads::AdPlacement> AdWatched() const override { return _watched.AsObservable(); }
+    void ShowRewardedAd(ads::AdCallback adCallback, ads::AdPlacement adPlacement) override {
+        placements.push_back(adPlacement);
+        _callback = std::move(adCallback);
+    }
+    void ShowInterstitial(ads::AdCallback, ads::AdPlacement) override {}
+    void Answer(ads::VideoResult result) {
+        if (auto callback = std::exchange(_callback, nullptr)) callback(result);
+    }
+
+    engine::rx::ReactiveProperty<bool> ready{true};
+    std::vector<ads::AdPlacement> placements;
+
+private:
+    ads::AdCallback _callback;
+    engine::rx::Subject<ads::AdPlacement> _watched;
+};
+
+class FakeSpinsReward final : public level_won::ISpinsReward {
+public:
+    std::optional<int> UnlockSlotsLevel() const override { return unlockLevel; }
+    engine::gfx::Sprite SpinSprite() const override { return engine::gfx::Sprite{}; }
+    engine::rx::Observable<engine::rx::Unit> AnnounceSpins(uint32_t amount) override {
+        announced.push_back(amount);
+        return seen.AsObservable();
+    }
+
+    std::optional<int> unlockLevel;
+    std::vector<uint32_t> announced;
+    engine::rx::Subject<engine::rx::Unit> seen;
+};
+
+class FakeWallpapers final : public level_won::IWallpaperUnlocks {
+public:
+    bool AlbumAvailable() const override { return available; }
+    std::string SimpleWallpaperName(int level) const override { return "Level wallpaper " + std::to_string(level); }
+    engine::gfx::Sprite SimpleWallpaperPreview(int) const override { return {}; }
+    std::string LiveWallpaperName(int chapter) const override { return "Live wallpaper " + std::to_string(chapter); }
+    engine::gfx::Sprite LiveWallpaperPreview(int) const override { return {}; }
+    void SelectWallpapersTab() override { ++tabSelections; }
+
+    bool available = true;
+    int tabSelections = 0;
+};
+
+class FakeBackground final : public level_won::IBackgroundPicture {
+public:
+    void SetBackgroundSprite(const engine::gfx::Sprite& sprite) override { pictures.push_back(sprite); }
+    std::vector<engine::gfx::Sprite> pictures;
+};
+
+class FakeTransitions final : public transitions::IScreenTransitionService {
+public:
+    void FadeOutFadeInBlack(Callback) override {}
+    void FadeOutToBlack(Callback) override {}
+    void FadeOutToClouds(Callback callback) override {
+        ++cloudCovers;
+        covered = std::move(callback);
+    }
+    void FadeIn(Callback) override { ++fadeIns; }
+    int cloudCovers = 0;
+    int fadeIns = 0;
+    Callback covered;
+};
+
+class FakeSceneLoading final : public scenes::ISceneLoadingService {
+public:
+    const engine::rx::IReadOnlyReactiveProperty<int>& CurrentSceneIndex() const override { return _current; }
+    void LoadScene(int sceneIndex, Callback callback) override {
+        loads.push_back(sceneIndex);
+        if (callback) callback();
+    }
+    void LoadPreviousScene(Callback) override {}
+    void ResetToInitScene() override {}
+    std::vector<int> loads;
+
+private:
+    engine::rx::ReactiveProperty<int> _current{4};
+};
+
+class FakePlatform final : public engine::platform::IPlatformInfo {
+public:
+    engine::platform::RuntimePlatform Platform() const override { return platform; }
+    bool IsDebugBuild() const override { return false; }
+    engine::platform::RuntimePlatform platform = engine::platform::RuntimePlatform::Desktop;
+};
+
+class FakeUpgrades final : public upgrades::IUpgradeModel {
+public:
+    const engine::rx::IReadOnlyReactiveProperty<int>& MinimumElementLevel() const override {
+        return minimumElementLevel;
+    }
+    engine::rx::Subject<engine::rx::Unit>& OpenPopupCommand() override { return _openPopup; }
+    const engine::rx::IReadOnlyReactiveProperty<bool>& UpgradeFeatureUnlocked() const override { return _false; }
+    const engine::rx::IReadOnlyReactiveProperty<int>& TargetRequired() const override { return required; }
+    const engine::rx::IReadOnlyReactiveProperty<int>& TargetProgress() const override { return progress; }
+    const engine::rx::IReadOnlyReactiveProperty<bool>& UpgradeReady() const override { return _false; }
+    const engine::rx::IReadOnlyReactiveProperty<bool>& CurrentUpgradeUnlocked() const override { return _false; }
+    void Upgrade(int) override {}
+    void AddProgress(int) override {}
+
+    engine::rx::ReactiveProperty<int> minimumElementLevel{1};
+    engine::rx::ReactiveProperty<int> required{30};
+    engine::rx::ReactiveProperty<int> progress{0};
+
+private:
+    engine::rx::Subject<engine::rx::Unit> _openPopup;
+    engine::rx::ReactiveProperty<bool> _false{false};
+};
+
+}  // namespace level_won_test
