@@ -60,7 +60,8 @@ void AdsInstaller::InstallBindings(Context& context) {
             engine::di::Lazy<AdOverlayView> overlay(c);
             return std::make_shared<DesktopMediationSdk>(*c.Resolve<engine::loop::FrameScheduler>(),
                                                          *c.Resolve<DesktopAdsDebugSwitch>(),
-                                                         [overlay] { return overlay.Get(); });
+                                                         [overlay] { return overlay.Get(); },
+                                                         *c.Resolve<lifetime::IDisposer>());
         })
         .As<IMediationSdk>();
     context

@@ -7,10 +7,14 @@ namespace ads {
 using engine::rx::Unit;
 
 DesktopAdPlayback::DesktopAdPlayback(std::function<std::shared_ptr<AdOverlayView>()> overlay,
-                                     const engine::loop::FrameScheduler& scheduler)
-    : _overlay(std::move(overlay)), _scheduler(scheduler) {}
-
-DesktopAdPlayback::~DesktopAdPlayback() { _current->Dispose(); }
+                                     const engine::loop::FrameScheduler& scheduler, lifetime::IDisposer& disposer)
+    : _overlay(std::move(overlay)), _scheduler(scheduler) {
+    disposer.Add(_current);
+    lifetime::OnDisposal(disposer, [this] {
+        if (_playing) _overlay()->SetVisible(false);
+        _playing = false;
+    });
+}
 
 void DesktopAdPlayback::Play(AdKind kind, Listener listener) {
     auto view = _overlay();

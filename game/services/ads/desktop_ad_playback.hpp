@@ -4,6 +4,7 @@
 
 #include "engine/loop/frame_scheduler.hpp"
 #include "engine/rx/disposable.hpp"
+#include "game/frame/lifetime/disposer.hpp"
 #include "game/services/ads/ad_overlay_view.hpp"
 #include "game/services/ads/i_mediation_sdk.hpp"
 
@@ -12,7 +13,7 @@ namespace ads {
 // One ad of the desktop stand-in on the full-screen overlay. It counts down on
 // unscaled time (the game is paused while it plays); a rewarded ad earns its reward
 // when the count ends. The close button ends the ad at any time, before the end
-// without the reward.
+// without the reward. An ad still on screen when the scope ends is taken down.
 class DesktopAdPlayback final {
 public:
     static constexpr int KRewardedSeconds = 5;
@@ -25,10 +26,9 @@ public:
     };
 
     DesktopAdPlayback(std::function<std::shared_ptr<AdOverlayView>()> overlay,
-                      const engine::loop::FrameScheduler& scheduler);
+                      const engine::loop::FrameScheduler& scheduler, lifetime::IDisposer& disposer);
     DesktopAdPlayback(const DesktopAdPlayback&) = delete;
     DesktopAdPlayback& operator=(const DesktopAdPlayback&) = delete;
-    ~DesktopAdPlayback();
 
     void Play(AdKind kind, Listener listener);
     bool Playing() const { return _playing; }

@@ -14,16 +14,14 @@ constexpr const char* KRewardText = "1 reward";
 
 DesktopMediationSdk::DesktopMediationSdk(const engine::loop::FrameScheduler& scheduler,
                                          const DesktopAdsDebugSwitch& debugSwitch,
-                                         std::function<std::shared_ptr<AdOverlayView>()> overlay)
-    : _scheduler(scheduler), _debugSwitch(debugSwitch), _playback(std::move(overlay), scheduler) {
-    for (AdKind kind : {AdKind::Rewarded, AdKind::Interstitial})
+                                         std::function<std::shared_ptr<AdOverlayView>()> overlay,
+                                         lifetime::IDisposer& disposer)
+    : _scheduler(scheduler), _debugSwitch(debugSwitch), _playback(std::move(overlay), scheduler, disposer) {
+    for (AdKind kind : {AdKind::Rewarded, AdKind::Interstitial}) {
         _loads[kind] = std::make_shared<engine::rx::SerialDisposable>();
-    _delivery = _scheduler.EveryUpdate().Subscribe([this](int64_t) { DeliverQueued(); });
-}
-
-DesktopMediationSdk::~DesktopMediationSdk() {
-    _delivery->Dispose();
-    for (auto& [kind, load] : _loads) load->Dispose();
+        disposer.Add(_loads[kind]);
+    }
+    disposer.Add(_scheduler.EveryUpdate().Subscribe([this](int64_t) { DeliverQueued(); }));
 }
 
 void DesktopMediationSdk::InitializeSdk() {

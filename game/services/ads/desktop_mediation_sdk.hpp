@@ -25,10 +25,9 @@ public:
     static constexpr double KLoadSeconds = 1;
 
     DesktopMediationSdk(const engine::loop::FrameScheduler& scheduler, const DesktopAdsDebugSwitch& debugSwitch,
-                        std::function<std::shared_ptr<AdOverlayView>()> overlay);
+                        std::function<std::shared_ptr<AdOverlayView>()> overlay, lifetime::IDisposer& disposer);
     DesktopMediationSdk(const DesktopMediationSdk&) = delete;
     DesktopMediationSdk& operator=(const DesktopMediationSdk&) = delete;
-    ~DesktopMediationSdk() override;
 
     bool IsInitialized() const override { return _initialized; }
     void SetSdkKey(const std::string&) override {}
@@ -55,7 +54,6 @@ private:
     std::map<AdKind, std::shared_ptr<engine::rx::SerialDisposable>> _loads;
     engine::rx::Subject<engine::rx::Unit> _sdkInitialized;
     std::vector<std::function<void()>> _queue;
-    engine::rx::Disposable _delivery;
     bool _initialized = false;
 };
 

@@ -78,8 +78,6 @@ MediationAdUnit::MediationAdUnit(AdKind kind, IMediationSdk& sdk, const IMediati
 bool MediationAdUnit::Start() {
     const bool enabled = _kind == AdKind::Rewarded ? _config.EnableRewardedAds() : _config.EnableInterstitials();
     if (!enabled) return false;
-    _disposer.Add(_sdkService.Initialized().AsObservable().Where([](bool started) { return started; }).First().Subscribe(
-        [this](bool) { Load(); }));
     auto& events = Events();
     _disposer.Add(events.loaded.Subscribe([this](const std::string&) {
         Info(_texts.loaded);
@@ -98,6 +96,8 @@ bool MediationAdUnit::Start() {
     _disposer.Add(_lifecycle.OnApplicationPause()
                       .Where([](bool paused) { return !paused; })
                       .Subscribe([this](bool) { _isReady.SetValue(IsReady()); }));
+    _disposer.Add(_sdkService.Initialized().AsObservable().Where([](bool started) { return started; }).First().Subscribe(
+        [this](bool) { Load(); }));
     return true;
 }
 

@@ -71,6 +71,7 @@ protected:
         popups::BindViewTemplate<AdOverlayView>(*application, views);
         application->Start();
 
+        game = application->CreateChild();  // with a scope of its own
         game->BindInstance(Borrowed(audio)).As<audio::IAudioService>();
         game->BindInstance(Borrowed(analytics)).As<analytics::IAnalyticsService>();
         game->BindInstance(Borrowed(indicator)).As<busy::IActivityIndicatorModel>();
@@ -127,7 +128,7 @@ protected:
     busy::ActivityIndicatorModel indicator;
     std::shared_ptr<engine::scene::Node> views = engine::scene::Node::Create("Views");
     std::shared_ptr<Context> application = Context::CreateRoot();
-    std::shared_ptr<Context> game = application->CreateChild();
+    std::shared_ptr<Context> game;
     engine::rx::Disposable tick;
     std::shared_ptr<IAdsService> ads;
     std::shared_ptr<pausing::IPauseService> pause;
@@ -226,6 +227,17 @@ TEST_F(DesktopAdsTest, AReplacedRequestIsAnsweredAtOnceAndTheGameComesBackAfterT
     EXPECT_THAT(results, ElementsAre("Failed"));
     EXPECT_TRUE(analyticsEvents.empty());
     ExpectGameRestored();
+}
+
+TEST_F(DesktopAdsTest, AnAdStillOnScreenWhenTheGameContextEndsIsTakenDown) {
+    UntilReady();
+    ads->ShowRewardedAd(Record(), AdPlacement::WinLevelDoubleReward);
+    Frames(2);
+    ASSERT_TRUE(OverlayShown());
+    game->End();
+    EXPECT_FALSE(OverlayShown());
+    Frames(2);
+    EXPECT_TRUE(results.empty());
 }
 
 }  // namespace
