@@ -4,7 +4,6 @@
 #include "engine/di/lazy.hpp"
 #include "engine/loop/frame_loop.hpp"
 #include "engine/platform/app_lifecycle.hpp"
-#include "engine/platform/i_platform_info.hpp"
 #include "engine/platform/installation_id.hpp"
 #include "game/frame/audio/i_audio_service.hpp"
 #include "game/frame/busy/i_activity_indicator_model.hpp"
@@ -12,7 +11,7 @@
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/pause/i_network_connection_service.hpp"
 #include "game/frame/pause/i_pause_service.hpp"
-#include "game/services/ads/ads_content.hpp"
+#include "game/services/ads/ads_config.hpp"
 #include "game/services/ads/ads_service.hpp"
 #include "game/services/ads/desktop_ads_debug_switch.hpp"
 #include "game/services/ads/desktop_mediation_sdk.hpp"
@@ -24,18 +23,6 @@
 namespace ads {
 
 using engine::di::Context;
-
-void AdsConfigInstaller::InstallBindings(Context& context) {
-    auto content = std::make_shared<AdsContent>(AdsContent::Load(_file));
-    context
-        .Bind<MediationConfig>([content](Context& c) {
-            return std::make_shared<MediationConfig>(content->mediation,
-                                                     c.Resolve<engine::platform::IPlatformInfo>()->Platform());
-        })
-        .As<IMediationConfig>()
-        .AsSelf();
-    context.BindInstance(std::make_shared<AdsConfig>(content->ads)).AsSelf();
-}
 
 namespace {
 

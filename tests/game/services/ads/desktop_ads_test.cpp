@@ -22,6 +22,7 @@
 #include "game/frame/pause/pause_service.hpp"
 #include "game/frame/popups/view_template.hpp"
 #include "game/services/ads/ad_overlay_view.hpp"
+#include "game/services/ads/ads_config_installer.hpp"
 #include "game/services/ads/ads_content.hpp"
 #include "game/services/ads/ads_installer.hpp"
 #include "game/services/ads/desktop_ad_playback.hpp"
