@@ -24,6 +24,11 @@ void InstallGameplayScene(engine::di::Context& context, engine::scene::Node& roo
     camera.backgroundColor = engine::gfx::Color::FromRgb(0x6E8FD8);
     auto& cameraView = cameraNode->AddComponent<GameCameraView>(camera);
 
+    // Behind the board, filling what the game camera shows.
+    auto backgroundNode = BackgroundView::Create(camera.ViewSize());
+    root.AddChild(backgroundNode);
+    auto* backgroundView = backgroundNode->GetComponent<BackgroundView>();
+
     auto boardNode = board::BoardView::Create(KBoardSize);
     boardNode->GetTransform().SetPosition({0, KBoardCentreY, 0});
     root.AddChild(boardNode);
@@ -37,6 +42,7 @@ void InstallGameplayScene(engine::di::Context& context, engine::scene::Node& roo
     look.pictureSize = KBoardSize / board::Board::Size * 0.9f;
 
     context.Install(GameplaySceneInstaller({std::static_pointer_cast<GameCameraView>(cameraView.shared_from_this()),
+                                            std::static_pointer_cast<BackgroundView>(backgroundView->shared_from_this()),
                                             std::static_pointer_cast<board::BoardView>(boardView->shared_from_this()),
                                             elements, look}));
 }

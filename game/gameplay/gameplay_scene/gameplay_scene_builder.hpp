@@ -1,7 +1,8 @@
 #pragma once
-// Builds the gameplay scene (scene 4) in code: its camera, the board and the
-// parent of the pooled element views, then its dependency-injection context under
-// the game context. Node names: "GameCameraView", "BoardView" (with
+// Builds the gameplay scene (scene 4) in code: its camera, the level's picture
+// behind the board, the board and the parent of the pooled element views, then its
+// dependency-injection context under the game context. Node names:
+// "GameCameraView", "BackgroundView" (with "backgroundImage"), "BoardView" (with
 // "spriteRenderer" and "outlineRenderer") and "Elements", whose element views are
 // named after the cell they belong to, "ElementView_<x>_<y>"; a tap goes to
 // "ElementView_<x>_<y>/elementSprite". Unloading the scene ends its context.

@@ -4,7 +4,9 @@
 #include "engine/di/context.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/frame/audio/i_audio_service.hpp"
+#include "game/frame/pause/i_pause_service.hpp"
 #include "game/frame/scenes/i_scene_loading_service.hpp"
+#include "game/frame/transitions/i_screen_transition_service.hpp"
 #include "game/frame/vibration/i_vibration_service.hpp"
 #include "game/gameplay/board/board_controller.hpp"
 #include "game/gameplay/board/board_installer.hpp"
@@ -14,6 +16,8 @@
 #include "game/gameplay/elements/element_sprites.hpp"
 #include "game/gameplay/elements/element_view_pool.hpp"
 #include "game/gameplay/gameplay_scene/game_camera_controller.hpp"
+#include "game/gameplay/gameplay_scene/game_initializer.hpp"
+#include "game/gameplay/gameplay_scene/level_goal_controller.hpp"
 #include "game/gameplay/gameplay_scene/selection_feedback.hpp"
 #include "game/gameplay/gameplay_scene/stand_ins.hpp"
 #include "game/gameplay/level/game_model.hpp"
@@ -26,6 +30,7 @@ using namespace elements;
 
 void GameplaySceneInstaller::InstallBindings(Context& context) {
     context.BindInstance(_views.cameraView).AsSelf();
+    context.BindInstance(_views.backgroundView).AsSelf();
     context.BindInstance(_views.boardView).AsSelf();
 
     context.Install(board::BoardInstaller());
@@ -105,6 +110,25 @@ void GameplaySceneInstaller::InstallBindings(Context& context) {
                                                             c.Resolve<board::BoardModel>()->BoardAlpha(),
                                                             *c.Resolve<board::BoardView>(),
                                                             *c.Resolve<lifetime::IDisposer>());
+        })
+        .AsSelf();
+    context
+        .Bind<LevelGoalController>([](Context& c) {
+            return std::make_shared<LevelGoalController>(
+                *c.Resolve<views::IViewPool<LevelGoalView>>(), *c.Resolve<level::GameModel>(),
+                *c.Resolve<ElementSprites>(), *c.Resolve<tutorial::ITutorialModel>(),
+                *c.Resolve<engine::tween::TweenManager>(), *c.Resolve<lifetime::IDisposer>());
+        })
+        .AsSelf();
+
+    // Last: every other controller of the scene listens before the level starts.
+    context
+        .Bind<GameInitializer>([](Context& c) {
+            return std::make_shared<GameInitializer>(
+                *c.Resolve<pausing::IPauseService>(), *c.Resolve<BackgroundView>(), *c.Resolve<configs::LevelConfig>(),
+                *c.Resolve<engine::assets::AssetLoader>(), *c.Resolve<level::GameModel>(),
+                *c.Resolve<transitions::IScreenTransitionService>(), *c.Resolve<scenes::ISceneLoadingService>(),
+                *c.Resolve<lifetime::IDisposer>());
         })
         .AsSelf();
 }

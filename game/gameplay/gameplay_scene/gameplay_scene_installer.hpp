@@ -1,22 +1,25 @@
 #pragma once
 // The gameplay scene's context (scene 4), as far as the game has it: the scene's
 // views, the board model, chain selection with its sounds and vibration, element
-// models, controllers and their pooled views, and the board and camera
-// controllers. Everything else it needs (save file, tutorial state, level progress,
-// animation registry, audio, vibration, tweens, art kit, configuration) comes from
-// the game and application contexts above it.
+// models, controllers and their pooled views, the board and camera controllers, the
+// goal banner, and last the scene's start-up. Everything else it needs (save file,
+// tutorial state, level progress, animation registry, pause, screen transitions,
+// audio, vibration, tweens, art kit, asset loader, the goal banner's view pool,
+// configuration) comes from the game and application contexts above it.
 #include <memory>
 
 #include "engine/di/installer.hpp"
 #include "engine/scene/node.hpp"
 #include "game/gameplay/board/board_view.hpp"
 #include "game/gameplay/elements/element_view.hpp"
+#include "game/gameplay/gameplay_scene/background_view.hpp"
 #include "game/gameplay/gameplay_scene/game_camera_view.hpp"
 
 namespace gameplay_scene {
 
 struct GameplaySceneViews {
     std::shared_ptr<GameCameraView> cameraView;
+    std::shared_ptr<BackgroundView> backgroundView;
     std::shared_ptr<board::BoardView> boardView;
     // Where pooled element views live.
     std::shared_ptr<engine::scene::Node> elementsParent;

@@ -4,15 +4,24 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/assets/art_kit_provider.hpp"
 #include "engine/loop/frame_scheduler.hpp"
 #include "game/frame/lifetime/disposer.hpp"
+#include "game/frame/lifetime/disposer_installer.hpp"
 #include "game/frame/pause/pause_service.hpp"
+#include "game/frame/popups/view_template.hpp"
 #include "game/frame/savegame/savegame_installer.hpp"
+#include "game/frame/transitions/cloud_transition_view.hpp"
+#include "game/frame/transitions/i_screen_transition_service.hpp"
+#include "game/frame/transitions/screen_fading_view.hpp"
+#include "game/frame/transitions/screen_transition_installer.hpp"
 #include "game/frame/tweens/tween_disposable.hpp"
+#include "game/frame/views/view_bindings.hpp"
 #include "game/gameplay/board/board_animation_installer.hpp"
 #include "game/gameplay/board/game_board_animation_service.hpp"
 #include "game/gameplay/config/config_loader.hpp"
 #include "game/gameplay/gameplay_scene/gameplay_scene_builder.hpp"
+#include "game/gameplay/gameplay_scene/level_goal_view.hpp"
 #include "game/gameplay/tutorial/tutorial_installer.hpp"
 
 namespace gameplay_scene::testing {
@@ -34,6 +43,17 @@ std::filesystem::path ScratchFolder(const std::string& name) {
     return folder;
 }
 
+// Level pictures at half the screen's size: quicker to draw, and the background
+// view scales them to cover the view all the same.
+std::shared_ptr<engine::assets::ArtKit> MakeArtKit() {
+    engine::assets::ArtKitSettings settings;
+    settings.pictureSize = {540, 960};
+    return std::make_shared<engine::assets::ArtKit>(settings);
+}
+
+// How long the scene's start-up may take at most: picture load, cover, fade-in.
+constexpr int KStartUpFrameLimit = 300;
+
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -51,8 +71,13 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
     const std::filesystem::path content = std::filesystem::path(FERNWICK_SOURCE_DIR) / "content";
 
     application = Context::CreateRoot();
+    application->Install(lifetime::DisposerInstaller());
     application->BindInstance(tweens).AsSelf();
-    application->BindInstance(std::make_shared<engine::assets::ArtKit>()).AsSelf();
+    auto artKit = MakeArtKit();
+    application->BindInstance(artKit).AsSelf();
+    engine::assets::RegisterArtKit(assets, artKit);
+    application->BindInstance(Borrowed(assets)).AsSelf();
+    application->BindInstance(Borrowed(loop)).AsSelf();
     application->BindInstance(std::make_shared<engine::platform::Random>(7)).AsSelf();
     application->BindInstance(Borrowed(loop.Scheduler())).AsSelf();
     application->BindInstance(std::make_shared<configs::ElementsConfig>(configs::ConfigLoader::LoadElementsConfig(content)))
@@ -64,11 +89,15 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
         .AsSelf();
     application->BindInstance(std::make_shared<configs::GameConfig>(configs::ConfigLoader::LoadGameConfig(content)))
         .AsSelf();
-    application->BindInstance(std::make_shared<FixedSceneLoading>()).As<scenes::ISceneLoadingService>();
+    application->BindInstance(sceneLoading).As<scenes::ISceneLoadingService>();
+    popups::BindViewTemplate<transitions::ScreenFadingView>(*application, viewsRoot);
+    popups::BindViewTemplate<transitions::CloudTransitionView>(*application, viewsRoot);
+    templates.Register(LevelGoalView::KTemplateId, [artKit] { return LevelGoalView::Create(*artKit); });
+    application->BindInstance(Borrowed(templates)).AsSelf();
+    views::BindViewPool<LevelGoalView>(*application, LevelGoalView::KTemplateId, 0, viewsRoot);
     application->Start();
 
     game = application->CreateChild();
-    game->Bind<lifetime::Disposer>().As<lifetime::IDisposer>();
     auto savegameService = std::make_shared<savegame::SavegameService>(folder.string(), clock, appPaused.AsObservable(),
                                                                        appQuit.AsObservable());
     game->BindInstance(savegameService).As<savegame::ISavegameService>();
@@ -82,6 +111,7 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
         })
         .As<pausing::IPauseService>()
         .AsSelf();
+    game->Install(transitions::ScreenTransitionInstaller());
     game->Install(board::BoardAnimationInstaller());
     game->Install(tutorial::TutorialInstaller());
     game->Bind<level::GameModel>([](Context& c) {
@@ -93,9 +123,12 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
         })
         .AsSelf();
     game->Start();
+    game->Resolve<lifetime::IDisposer>()->Add(Game().StartLevel().Subscribe([this](engine::rx::Unit) { ++_levelStarts; }));
 
     sceneManager.RegisterScene(4, "Gameplay", [this](engine::scene::Node& root) {
         scene = BuildGameplayScene(root, game);
+        scene->Resolve<lifetime::IDisposer>()->Add(
+            Game().StartLevel().Subscribe([this](engine::rx::Unit) { PlayLevelStartFade(); }));
         return [this] { scene->End(); };
     });
 
@@ -105,6 +138,7 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
         tweens->Update(loop.Time().DeltaTime(), loop.Time().UnscaledDeltaTime());
     }));
     phases.push_back(loop.Add(FramePhase::LateUpdate, [this] {
+        assets.Update();
         sceneManager.Update(static_cast<float>(loop.Time().DeltaTime()),
                             static_cast<float>(loop.Time().UnscaledDeltaTime()));
     }));
@@ -115,15 +149,22 @@ GameplayWorld::~GameplayWorld() {
     application->End();
 }
 
+void GameplayWorld::LoadScene() {
+    game->Resolve<transitions::IScreenTransitionService>()->FadeOutToBlack([this] { sceneManager.LoadSceneAsync(4); });
+}
+
 void GameplayWorld::StartLevel() {
-    sceneManager.LoadSceneAsync(4);
-    loop.Step();
-    game->Resolve<pausing::IPauseService>()->Unpause();
+    const int starts = _levelStarts;
+    LoadScene();
+    for (int i = 0; i < KStartUpFrameLimit && _levelStarts == starts; ++i) loop.Step();
+    Settle();
+}
+
+void GameplayWorld::PlayLevelStartFade() {
     auto& alpha = Board().BoardAlpha();
     auto fade = tweens->To([&alpha] { return alpha.Value(); }, [&alpha](float value) { alpha.SetValue(value); }, 1.0f,
                            0.5);
     game->Resolve<board::IGameBoardAnimationService>()->RegisterAnimation(tweens::ToDisposable(fade, true));
-    Settle();
 }
 
 void GameplayWorld::RunFrames(int count) {
@@ -154,6 +195,7 @@ engine::scene::Node& GameplayWorld::SceneRoot() { return *sceneManager.GetSceneB
 std::vector<engine::scene::Node*> GameplayWorld::Roots() {
     std::vector<engine::scene::Node*> roots;
     for (auto* loaded : sceneManager.LoadedScenes()) roots.push_back(loaded->Root());
+    roots.push_back(viewsRoot.get());
     return roots;
 }
 

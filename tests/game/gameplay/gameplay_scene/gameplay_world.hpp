@@ -1,16 +1,20 @@
 #pragma once
 // The real contexts of a running game, headless, for what the game has so far:
-// application (tweens, art kit, configuration, random, scene loading) -> game (save
-// file in a scratch folder, animation registry, tutorial state, level progress,
-// pause) -> gameplay scene, loaded through the scene manager. Sounds, vibration,
-// analytics and upgrades are recording fakes. Frames run on a fixed step; the
-// pointer goes through engine/input's router and script player.
+// application (lifetime scopes, tweens, art kit and asset loader, configuration,
+// random, scene loading, the covers and the goal banner's pool under a views root)
+// -> game (save file in a scratch folder, animation registry, tutorial state, level
+// progress, pause, screen transitions) -> gameplay scene, loaded through the scene
+// manager and started by its own start-up. Sounds, vibration, analytics and
+// upgrades are recording fakes; scene loading is fixed on the gameplay scene unless
+// a test moves it. Frames run on a fixed step; the pointer goes through
+// engine/input's router and script player.
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/assets/art_kit.hpp"
+#include "engine/assets/asset_loader.hpp"
 #include "engine/di/context.hpp"
 #include "engine/input/app_events.hpp"
 #include "engine/input/input_script.hpp"
@@ -21,6 +25,7 @@
 #include "engine/rx/reactive_property.hpp"
 #include "engine/rx/subject.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/scene/template_registry.hpp"
 #include "engine/time/fake_clock.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/frame/audio/i_audio_service.hpp"
@@ -101,7 +106,7 @@ public:
     void LogWallpaperInstalled(int, int) override {}
 };
 
-// The gameplay scene is the current one from the start.
+// The gameplay scene is the current one from the start; a test may set another.
 class FixedSceneLoading final : public scenes::ISceneLoadingService {
 public:
     engine::rx::ReactiveProperty<int> current{4};
@@ -118,8 +123,12 @@ public:
     explicit GameplayWorld(const std::string& name, const std::string& levelsJson = {});
     ~GameplayWorld();
 
-    // Loads scene 4 and runs the HUD's level start: unpause, then a 0.5 s board fade
-    // registered as a board animation, which lets the first settle pass run.
+    // Covers the screen in black, as leaving the map does, and asks for scene 4 once
+    // covered; returns at once.
+    void LoadScene();
+    // LoadScene, then frames until the scene's start-up has lifted the cover,
+    // unpaused and started the level, and the board has settled after the 0.5 s
+    // level-start fade.
     void StartLevel();
     // Runs frames until no board animation runs (at most `limit`).
     void Settle(int limit = 600);
@@ -129,6 +138,7 @@ public:
     int Play(const std::string& script);
 
     engine::scene::Node& SceneRoot();
+    // The loaded scenes, then the views root.
     std::vector<engine::scene::Node*> Roots();
     // Levels of the board model, rows from the top (y = 4) down, as a player reads it.
     std::vector<std::vector<int>> BoardRows() const;
@@ -140,6 +150,8 @@ public:
     elements::ElementViewPool& ViewPool() const { return *scene->Resolve<elements::ElementViewPool>(); }
     tutorial::TutorialModel& Tutorial() const { return *game->Resolve<tutorial::TutorialModel>(); }
     level::GameModel& Game() const { return *game->Resolve<level::GameModel>(); }
+    // How often GameModel.StartLevel has been pushed.
+    int LevelStarts() const { return _levelStarts; }
 
     std::filesystem::path folder;
     engine::time::FakeClock clock;
@@ -148,6 +160,11 @@ public:
     engine::loop::FrameLoop loop;
     engine::scene::SceneManager sceneManager;
     std::shared_ptr<engine::tween::TweenManager> tweens = std::make_shared<engine::tween::TweenManager>();
+    engine::assets::AssetLoader assets;
+    engine::scene::TemplateRegistry templates;
+    // Where the views of no scene live, as under the executable's persistent root.
+    std::shared_ptr<engine::scene::Node> viewsRoot = engine::scene::Node::Create("Views");
+    std::shared_ptr<FixedSceneLoading> sceneLoading = std::make_shared<FixedSceneLoading>();
     std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
     std::shared_ptr<RecordingVibration> vibration = std::make_shared<RecordingVibration>();
     std::shared_ptr<engine::di::Context> application;
@@ -156,6 +173,13 @@ public:
     engine::input::PointerRouter router;
     engine::input::AppEvents appEvents;
     std::vector<engine::rx::Disposable> phases;
+
+private:
+    // The HUD's board fade on each level start, registered as a board animation.
+    // Stands in for the HUD, which the scene does not bind yet; goes once it does.
+    void PlayLevelStartFade();
+
+    int _levelStarts = 0;
 };
 
 }  // namespace gameplay_scene::testing
