@@ -73,7 +73,7 @@ private:
     engine::scene::Screen _screen;
     engine::scene::SceneManager _scenes;
     engine::scene::TemplateRegistry _templates;
-    composition::PersistentRoot _persistentRoot{engine::scene::Node::Create("DontDestroyOnLoad")};
+    composition::PersistentRoot _persistentRoot{_scenes.PersistentRoot()};
     engine::assets::AssetLoader _assets;
     std::shared_ptr<engine::assets::ArtKit> _artKit;
     std::unique_ptr<engine::render::Renderer> _renderer;

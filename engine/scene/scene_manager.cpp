@@ -118,6 +118,7 @@ void SceneManager::UpdateComponents(float scaledDelta, float unscaledDelta) {
     auto updating = std::move(_updating);
     updating.clear();
     for (const Scene* scene : _loaded) CollectActive(scene->_root, updating);
+    CollectActive(_persistentRoot, updating);
     for (const auto& [node, component] : updating) {
         if (component->IsEnabled() && !component->IsDestroyed() && node->ActiveInHierarchy()) {
             component->Update(scaledDelta, unscaledDelta);

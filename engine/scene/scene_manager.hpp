@@ -9,7 +9,9 @@
 // when its turn comes completes without building it again. The first scene
 // loaded becomes the active scene; unloading the active one hands that role to
 // the oldest scene still loaded. Update also runs Component::Update for every
-// component on an active node of a loaded scene.
+// component on an active node of a loaded scene, then of the persistent root: a
+// root outside every scene for what must outlive scene loads (views made once for
+// the whole run), drawn above the scenes.
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,6 +52,8 @@ public:
     void SetActiveScene(int buildIndex);
     std::vector<Scene*> LoadedScenes() const { return _loaded; }
     bool HasPendingOperations() const { return !_pending.empty(); }
+    // Named "DontDestroyOnLoad"; lives as long as the manager.
+    const std::shared_ptr<Node>& PersistentRoot() const { return _persistentRoot; }
 
     // One frame: performs the oldest pending operation, updates the components of
     // the loaded scenes, then releases the nodes destroyed meanwhile.
@@ -78,6 +82,7 @@ private:
     std::map<int, Entry> _entries;
     std::vector<Scene*> _loaded;
     Scene* _active = nullptr;
+    std::shared_ptr<Node> _persistentRoot = Node::Create("DontDestroyOnLoad");
     std::vector<Pending> _pending;
     std::vector<std::pair<std::shared_ptr<Node>, std::shared_ptr<Component>>> _updating;
 };

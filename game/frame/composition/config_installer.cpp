@@ -2,6 +2,7 @@
 
 #include "engine/di/context.hpp"
 #include "game/gameplay/config/config_loader.hpp"
+#include "game/progression/map/map_config.hpp"
 
 namespace composition {
 
@@ -12,6 +13,8 @@ void ConfigInstaller::InstallBindings(engine::di::Context& context) {
         .AsSelf();
     context.BindInstance(std::make_shared<configs::LevelConfig>(ConfigLoader::LoadLevelConfig(_contentFolder)))
         .AsSelf();
+    auto mapConfig = chapter_map::MapConfig::Load(_contentFolder);
+    context.BindInstance(std::make_shared<chapter_map::MapConfig>(std::move(mapConfig))).AsSelf();
 }
 
 }  // namespace composition

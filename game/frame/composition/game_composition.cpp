@@ -6,6 +6,9 @@
 #include "game/frame/composition/project_installer.hpp"
 #include "game/frame/consent/gdpr_installer.hpp"
 #include "game/frame/scenes/scene_index.hpp"
+#include "game/frame/welcome/welcome_scene_builder.hpp"
+#include "game/gameplay/gameplay_scene/gameplay_scene_builder.hpp"
+#include "game/progression/map/map_scene_builder.hpp"
 
 namespace composition {
 
@@ -33,7 +36,12 @@ void GameComposition::RegisterScenes() {
         context.Install(consent::InitSceneInstaller(camera));
     });
     _scenes.Register(SceneIndex::GAMECONTEXT, "GameContext",
-                     [](engine::di::Context& context, engine::scene::Node&) { context.Install(GameContextInstaller()); });
+                     [](engine::di::Context& context, engine::scene::Node& root) {
+                         context.Install(GameContextInstaller(root));
+                     });
+    _scenes.Register(SceneIndex::WELCOME, "Welcome", welcome::InstallWelcomeScene);
+    _scenes.Register(SceneIndex::MAP, "Map", chapter_map::InstallMapScene);
+    _scenes.Register(SceneIndex::GAMEPLAY, "Gameplay", gameplay_scene::InstallGameplayScene);
 }
 
 }  // namespace composition

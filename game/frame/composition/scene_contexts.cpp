@@ -16,7 +16,8 @@ std::shared_ptr<engine::di::Context> SceneContexts::ParentOf(int sceneIndex) con
     if (!contentScene) return _application;
     auto game = _game.lock();
     if (!game || game->IsEnded())
-        throw std::logic_error("Scene " + std::to_string(sceneIndex) + " needs the game context, scene 1, loaded first");
+        throw std::logic_error("Scene " + std::to_string(sceneIndex) +
+                               " needs the game context, scene 1, loaded first");
     return game;
 }
 

@@ -16,7 +16,6 @@ void WelcomeSceneInstaller::InstallBindings(Context& context) {
                 *c.Resolve<transitions::IScreenTransitionService>(), *c.Resolve<audio::IAudioService>(),
                 *c.Resolve<lifetime::IDisposer>());
         })
-        .As<engine::di::IInitializable>()
         .AsSelf();
 }
 

@@ -24,17 +24,15 @@ void MapSceneInstaller::InstallBindings(Context& context) {
                                                      *c.Resolve<audio::IAudioService>(),
                                                      *c.Resolve<lifetime::IDisposer>());
         })
-        .As<engine::di::IInitializable>()
         .AsSelf();
     context
         .Bind<MapController>([](Context& c) {
-            return std::make_shared<MapController>(*c.Resolve<MapView>(), *c.Resolve<level::GameModel>(),
-                                                   *c.Resolve<controls::OverlayCameraView>(),
-                                                   *c.Resolve<configs::LevelConfig>(),
-                                                   *c.Resolve<MapChapterController::Factory>(),
-                                                   *c.Resolve<lifetime::IDisposer>());
+            return std::make_shared<MapController>(
+                *c.Resolve<MapView>(), *c.Resolve<level::GameModel>(), *c.Resolve<controls::OverlayCameraView>(),
+                *c.Resolve<configs::LevelConfig>(), *c.Resolve<MapChapterController::Factory>(),
+                *c.Resolve<lifetime::IDisposer>());
         })
-        .As<engine::di::IInitializable>();
+        .AsSelf();
 }
 
 }  // namespace chapter_map

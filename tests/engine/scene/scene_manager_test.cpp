@@ -200,6 +200,7 @@ TEST_F(SceneManagerTest, UpdateReachesComponentsOnActiveNodesOfLoadedScenes) {
     hidden->SetActive(false);
     auto looseNode = Node::Create("Loose");  // outside every scene
     auto& loose = looseNode->AddComponent<RecordingComponent>(log, "loose");
+    auto& kept = manager.PersistentRoot()->CreateChild("Kept")->AddComponent<RecordingComponent>(log, "kept");
     const int before = view.updates;
 
     manager.Update(0, 0.1f);
@@ -207,6 +208,7 @@ TEST_F(SceneManagerTest, UpdateReachesComponentsOnActiveNodesOfLoadedScenes) {
     EXPECT_EQ(view.updates, before + 2);
     EXPECT_EQ(hiddenComponent.updates, 0);
     EXPECT_EQ(loose.updates, 0);
+    EXPECT_EQ(kept.updates, 2);
 }
 
 TEST_F(SceneManagerTest, ComponentsMayDestroyNodesDuringUpdate) {
