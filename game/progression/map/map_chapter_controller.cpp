@@ -8,8 +8,7 @@ namespace chapter_map {
 
 using configs::LevelConfig;
 
-MapChapterController::MapChapterController(int chapterNumber, MapChapterView& chapterView,
-                                           MapChapterServices services)
+MapChapterController::MapChapterController(int chapterNumber, MapChapterView& chapterView, MapChapterServices services)
     : _chapterNumber(chapterNumber),
       _chapterView(chapterView),
       _services(services),
@@ -47,7 +46,7 @@ void MapChapterController::SetupUnlocked() {
         marker->SetLevelNumber(level);
         const bool isCurrent = level == current;
         const auto& config = _services.mapConfig;
-        marker->SetSprite(SpriteOf(isCurrent       ? config.LevelCurrentSprite()
+        marker->SetSprite(SpriteOf(isCurrent         ? config.LevelCurrentSprite()
                                    : level < current ? config.LevelCompleteSprite()
                                                      : config.LevelLockedSprite()));
         marker->SetScale(isCurrent ? KCurrentScale : KOtherScale);

@@ -12,8 +12,8 @@ using engine::gfx::Vec2;
 namespace {
 
 // The markers wind up the card from the bottom, level by level.
-constexpr std::array<Vec2, MapChapterView::KLevelCount> KMarkerPlaces{{
-    {0, -520}, {260, -400}, {300, -200}, {20, -60}, {-280, 80}, {-260, 300}, {60, 420}}};
+constexpr std::array<Vec2, MapChapterView::KLevelCount> KMarkerPlaces{
+    {{0, -520}, {260, -400}, {300, -200}, {20, -60}, {-280, 80}, {-260, 300}, {60, 420}}};
 
 const engine::gfx::Color KTitleColor = engine::gfx::Color::White();
 constexpr Vec2 KMaskedSize{760, 580};
@@ -63,7 +63,8 @@ std::shared_ptr<engine::scene::Node> MapChapterView::Create(engine::assets::ArtK
     auto& locked = popups::AddStretched(*card, "groupLocked").GetNode();
     auto& frame = popups::AddRect(locked, "frame", {0, 0}, {820, 640}).GetNode();
     popups::AddImage(frame, art, "panel/default").raycastTarget = false;
-    auto& masked = popups::AddRect(frame, "maskedBackground", {}, KMaskedSize).GetNode().AddComponent<engine::ui::Image>();
+    auto& masked =
+        popups::AddRect(frame, "maskedBackground", {}, KMaskedSize).GetNode().AddComponent<engine::ui::Image>();
     masked.raycastTarget = false;
     auto& lock = popups::AddRect(frame, "lock", {0, 0}, {200, 200}).GetNode();
     popups::AddImage(lock, art, "icon/lock").raycastTarget = false;
@@ -72,8 +73,8 @@ std::shared_ptr<engine::scene::Node> MapChapterView::Create(engine::assets::ArtK
     popups::AddImage(ribbon, art, "ribbon/default").raycastTarget = false;
     auto& ribbonText = AddCentredText(ribbon, "ribbonText", 56, {0, 12}, {640, 90});
 
-    card->AddComponent<MapChapterView>(Parts{rect, unlocked, locked, background, chapterName, masked, lockedTitle,
-                                             ribbonText, std::move(levels)});
+    card->AddComponent<MapChapterView>(
+        Parts{rect, unlocked, locked, background, chapterName, masked, lockedTitle, ribbonText, std::move(levels)});
     return card;
 }
 

@@ -14,8 +14,8 @@ void MapController::Initialize() {
 
     const int chapter = _gameModel.CurrentChapter();
     if (chapter < 1 || chapter > static_cast<int>(chapters.size())) return;
-    auto scroll = tweens::DOScrollToChildVertical(_view.ScrollRect(), chapters[static_cast<size_t>(chapter - 1)]->RectTransform(),
-                                                  0, KScrollOffset)
+    auto scroll = tweens::DOScrollToChildVertical(
+                      _view.ScrollRect(), chapters[static_cast<size_t>(chapter - 1)]->RectTransform(), 0, KScrollOffset)
                       .SetUnscaled(true);
     _disposer.Add(tweens::ToDisposable(scroll, false));
 }

@@ -19,9 +19,9 @@ public:
     // The current card's top edge comes this far above the bottom of the screen.
     static constexpr float KScrollOffset = 1380;
 
-    MapController(MapView& view, const level::GameModel& gameModel, const controls::OverlayCameraView& overlayCameraView,
-                  const configs::LevelConfig& levelConfig, const MapChapterController::Factory& chapterFactory,
-                  lifetime::IDisposer& disposer)
+    MapController(MapView& view, const level::GameModel& gameModel,
+                  const controls::OverlayCameraView& overlayCameraView, const configs::LevelConfig& levelConfig,
+                  const MapChapterController::Factory& chapterFactory, lifetime::IDisposer& disposer)
         : _view(view),
           _gameModel(gameModel),
           _overlayCameraView(overlayCameraView),

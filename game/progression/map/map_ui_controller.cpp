@@ -7,8 +7,8 @@ void MapUiController::Initialize() {
         _audioService.PlayButtonClickSfx();
         _upgradeModel.OpenPopupCommand().OnNext({});
     }));
-    _disposer.Add(
-        _upgradeModel.UpgradeFeatureUnlocked().Subscribe([this](bool unlocked) { _view.SetUpgradeButtonVisible(unlocked); }));
+    _disposer.Add(_upgradeModel.UpgradeFeatureUnlocked().Subscribe(
+        [this](bool unlocked) { _view.SetUpgradeButtonVisible(unlocked); }));
 }
 
 }  // namespace chapter_map

@@ -39,7 +39,8 @@ public:
     // The canvas root "MapView" with "background", "scrollRect" (its "content"
     // holds "mapTop" and the first "MapChapterView") and "upgradesButton".
     // `tweens` runs the scroll's animations.
-    static std::shared_ptr<engine::scene::Node> Create(engine::assets::ArtKit& art, engine::tween::TweenManager& tweens);
+    static std::shared_ptr<engine::scene::Node> Create(engine::assets::ArtKit& art,
+                                                       engine::tween::TweenManager& tweens);
 
     MapView(Parts parts, engine::assets::ArtKit& art) : _parts(parts), _art(art), _chapters{&parts.firstChapter} {}
 

@@ -1,0 +1,179 @@
+#include "tests/game/frame/welcome/content_scenes_world.hpp"
+
+#include "engine/input/input_script.hpp"
+#include "engine/input/input_script_player.hpp"
+#include "engine/platform/random.hpp"
+#include "engine/scene/camera.hpp"
+#include "game/frame/controls/overlay_camera_view.hpp"
+#include "game/frame/lifetime/disposer.hpp"
+#include "game/frame/lifetime/disposer_installer.hpp"
+#include "game/frame/pause/pause_service.hpp"
+#include "game/frame/popups/view_template.hpp"
+#include "game/frame/savegame/savegame_installer.hpp"
+#include "game/frame/savegame/savegame_service.hpp"
+#include "game/frame/scenes/scene_index.hpp"
+#include "game/frame/scenes/scene_loading_installer.hpp"
+#include "game/frame/transitions/screen_fading_view.hpp"
+#include "game/frame/transitions/screen_transition_installer.hpp"
+#include "game/gameplay/board/board_animation_installer.hpp"
+#include "game/gameplay/config/config_loader.hpp"
+#include "game/gameplay/level/level_installer.hpp"
+#include "game/services/analytics/i_analytics_service.hpp"
+
+namespace content_scenes::testing {
+
+namespace {
+
+using engine::di::Context;
+
+template <class T>
+std::shared_ptr<T> Borrowed(T& object) {
+    return std::shared_ptr<T>(std::shared_ptr<void>(), &object);
+}
+
+std::filesystem::path ScratchFolder(const std::string& name) {
+    auto folder = std::filesystem::temp_directory_path() / "fernwick_content_scenes" / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+class SilentAnalytics final : public analytics::IAnalyticsService {
+public:
+    void LogLevelStart(int) override {}
+    void LogAWatched(ads::AdPlacement) override {}
+    void LogWallpaperInstalled(int, int) override {}
+};
+
+}  // namespace
+
+ContentScenesWorld::ContentScenesWorld(WorldSettings settings)
+    : folder(ScratchFolder(settings.name)),
+      clock(engine::time::DateTime(2024, 5, 1, 12, 0, 0, engine::time::DateTimeKind::Utc)),
+      loop({.fixedStep = true, .paced = false}),
+      router([this] { return Roots(); }) {
+    const std::filesystem::path content = std::filesystem::path(FERNWICK_SOURCE_DIR) / "content";
+
+    // Scene 0 first: the scene loading starts from it, and it holds the run's views.
+    sceneManager.RegisterScene(scenes::SceneIndex::INIT, "Init", [](engine::scene::Node&) { return [] {}; });
+    sceneManager.LoadSceneAsync(scenes::SceneIndex::INIT);
+    sceneManager.Update(0, 0);
+    auto& initRoot = *sceneManager.GetSceneByBuildIndex(scenes::SceneIndex::INIT).Root();
+    const std::weak_ptr<engine::scene::Node> views = initRoot.CreateChild("Views");
+    auto cameraNode = initRoot.CreateChild("OverlayCameraView");
+    auto& overlayCamera =
+        cameraNode->AddComponent<controls::OverlayCameraView>(cameraNode->AddComponent<engine::scene::Camera>());
+
+    application = Context::CreateRoot();
+    application->Install(lifetime::DisposerInstaller());
+    application->BindInstance(tweens).AsSelf();
+    application->BindInstance(art).AsSelf();
+    application->BindInstance(Borrowed(loop)).AsSelf();
+    application->BindInstance(Borrowed(loop.Scheduler())).AsSelf();
+    application->BindInstance(Borrowed(sceneManager)).AsSelf();
+    application->BindInstance(std::make_shared<configs::LevelConfig>(configs::ConfigLoader::LoadLevelConfig(content)))
+        .AsSelf();
+    application->BindInstance(std::make_shared<configs::GameConfig>(configs::ConfigLoader::LoadGameConfig(content)))
+        .AsSelf();
+    application->Install(scenes::SceneLoadingInstaller());
+    popups::BindViewTemplate<transitions::CloudTransitionView>(*application, views);
+    popups::BindViewTemplate<transitions::ScreenFadingView>(*application, views);
+    if (settings.applicationBindings) settings.applicationBindings(*application);
+    application->Start();
+
+    game = application->CreateChild();
+    auto savegameService = std::make_shared<savegame::SavegameService>(folder.string(), clock, appPaused.AsObservable(),
+                                                                       appQuit.AsObservable());
+    savegameService->GetSavegame().Progress.Level = settings.savedLevel;
+    game->BindInstance(savegameService).As<savegame::ISavegameService>();
+    game->Install(savegame::SavegameInstaller(savegameService));
+    game->BindInstance(audio).As<audio::IAudioService>();
+    game->BindInstance(upgrades).As<upgrades::IUpgradeModel>();
+    game->BindInstance(std::make_shared<SilentAnalytics>()).As<analytics::IAnalyticsService>();
+    game->BindInstance(std::static_pointer_cast<controls::OverlayCameraView>(overlayCamera.shared_from_this()))
+        .AsSelf();
+    game->Bind<pausing::PauseService>([this](Context& c) {
+            return std::make_shared<pausing::PauseService>(*c.Resolve<lifetime::IDisposer>(), loop.Time());
+        })
+        .As<pausing::IPauseService>();
+    game->Install(transitions::ScreenTransitionInstaller());
+    game->Install(board::BoardAnimationInstaller());
+    game->Install(level::LevelInstaller());
+    game->Start();
+
+    using engine::loop::FramePhase;
+    phases.push_back(loop.Add(FramePhase::Tick, [this] { application->Tick(); }));
+    phases.push_back(loop.Add(FramePhase::Update, [this] {
+        sceneManager.Update(static_cast<float>(loop.Time().DeltaTime()),
+                            static_cast<float>(loop.Time().UnscaledDeltaTime()));
+    }));
+    phases.push_back(loop.Add(FramePhase::Tweens,
+                              [this] { tweens->Update(loop.Time().DeltaTime(), loop.Time().UnscaledDeltaTime()); }));
+}
+
+ContentScenesWorld::~ContentScenesWorld() {
+    for (auto& phase : phases) phase->Dispose();
+    for (auto& [index, context] : sceneContexts) context->End();
+    application->End();
+}
+
+void ContentScenesWorld::Register(int sceneIndex, SceneInstaller installer) {
+    sceneManager.RegisterScene(sceneIndex, "Scene " + std::to_string(sceneIndex),
+                               [this, sceneIndex, installer = std::move(installer)](engine::scene::Node& root) {
+                                   auto context = game->CreateChild();
+                                   installer(*context, root);
+                                   context->Start();
+                                   sceneContexts[sceneIndex] = context;
+                                   return [this, sceneIndex, context] {
+                                       context->End();
+                                       sceneContexts.erase(sceneIndex);
+                                   };
+                               });
+}
+
+std::shared_ptr<int> ContentScenesWorld::RegisterEmpty(int sceneIndex) {
+    auto loads = std::make_shared<int>(0);
+    Register(sceneIndex, [loads](engine::di::Context&, engine::scene::Node&) { ++*loads; });
+    return loads;
+}
+
+void ContentScenesWorld::Load(int sceneIndex) {
+    SceneLoading().LoadScene(sceneIndex, nullptr);
+    RunUntil([this, sceneIndex] { return SceneLoading().CurrentSceneIndex().Value() == sceneIndex; });
+}
+
+void ContentScenesWorld::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) loop.Step();
+}
+
+bool ContentScenesWorld::RunUntil(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        if (done()) return true;
+        loop.Step();
+    }
+    return done();
+}
+
+int ContentScenesWorld::Play(const std::string& script) {
+    const int64_t start = loop.Time().FrameCount() + 1;
+    auto parsed = engine::input::InputScript::Parse(script);
+    engine::input::InputScriptPlayer player(parsed, router, appEvents, [this] { return Roots(); });
+    const int64_t last = parsed.Actions().empty() ? 0 : parsed.Actions().back().frame;
+    auto input =
+        loop.Add(engine::loop::FramePhase::Input, [&] { player.InjectFrame(loop.Time().FrameCount() - start); });
+    RunFrames(static_cast<int>(last) + 1);
+    input->Dispose();
+    return player.SkippedActions();
+}
+
+std::vector<engine::scene::Node*> ContentScenesWorld::Roots() {
+    std::vector<engine::scene::Node*> roots;
+    for (auto* loaded : sceneManager.LoadedScenes()) roots.push_back(loaded->Root());
+    return roots;
+}
+
+engine::scene::Node& ContentScenesWorld::SceneRoot(int sceneIndex) {
+    return *sceneManager.GetSceneByBuildIndex(sceneIndex).Root();
+}
+
+}  // namespace content_scenes::testing

@@ -1,0 +1,142 @@
+#pragma once
+// The real contexts around the content scenes, headless: application (tweens, art
+// kit, configuration, lifetime scopes, scene loading over the engine's scene
+// manager) -> game (save file in a scratch folder, level progress, pause, board
+// animations, the screen transitions with their covers) -> one context per content
+// scene, made when its scene loads and ended when it unloads. Scene 0 stays loaded
+// and holds the covers and the overlay camera. Sounds and upgrades are recording
+// fakes. Frames run on a fixed step; the pointer goes through engine/input.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/art_kit.hpp"
+#include "engine/di/context.hpp"
+#include "engine/input/app_events.hpp"
+#include "engine/input/pointer_router.hpp"
+#include "engine/loop/frame_loop.hpp"
+#include "engine/rx/disposable.hpp"
+#include "engine/rx/reactive_property.hpp"
+#include "engine/rx/subject.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/time/fake_clock.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "game/frame/audio/i_audio_service.hpp"
+#include "game/frame/savegame/savegame.hpp"
+#include "game/frame/scenes/i_scene_loading_service.hpp"
+#include "game/frame/transitions/cloud_transition_view.hpp"
+#include "game/progression/upgrades/i_upgrade_model.hpp"
+
+namespace content_scenes::testing {
+
+class ClickCountingAudio final : public audio::IAudioService {
+public:
+    int clicks = 0;
+
+    void SetMuteAll(bool) override {}
+    bool MusicEnabled() const override { return true; }
+    void SetMusicEnabled(bool) override {}
+    bool SfxEnabled() const override { return true; }
+    void SetSfxEnabled(bool) override {}
+    void PlayConnectSelectSfx(int) override {}
+    void PlayButtonClickSfx() override { ++clicks; }
+    void PlayConnectCombineSfx() override {}
+    void PlayElementEvolveSfx() override {}
+    void PlayWinLevelSfx() override {}
+    void PlayOrganizeBoosterSfx() override {}
+    void PlayEvolveBoosterSfx() override {}
+    void PlayCombineBoosterSfx() override {}
+    void PlayReceivedItemSfx() override {}
+    void PlayParticleHitSfx() override {}
+    void PlayUpgradeReadySfx() override {}
+    void PlayUpgradeApplySfx() override {}
+};
+
+// Upgrades whose unlock the test switches; popup requests are counted.
+class SwitchableUpgrades final : public upgrades::IUpgradeModel {
+public:
+    engine::rx::ReactiveProperty<bool> unlocked{false};
+    int popupRequests = 0;
+
+    SwitchableUpgrades() {
+        _requests = _openPopup.AsObservable().Subscribe([this](engine::rx::Unit) { ++popupRequests; });
+    }
+    const engine::rx::IReadOnlyReactiveProperty<int>& MinimumElementLevel() const override { return _one; }
+    engine::rx::Subject<engine::rx::Unit>& OpenPopupCommand() override { return _openPopup; }
+    const engine::rx::IReadOnlyReactiveProperty<bool>& UpgradeFeatureUnlocked() const override { return unlocked; }
+    const engine::rx::IReadOnlyReactiveProperty<int>& TargetRequired() const override { return _one; }
+    const engine::rx::IReadOnlyReactiveProperty<int>& TargetProgress() const override { return _zero; }
+    const engine::rx::IReadOnlyReactiveProperty<bool>& UpgradeReady() const override { return _false; }
+    const engine::rx::IReadOnlyReactiveProperty<bool>& CurrentUpgradeUnlocked() const override { return _false; }
+    void Upgrade(int) override {}
+    void AddProgress(int) override {}
+
+private:
+    engine::rx::Subject<engine::rx::Unit> _openPopup;
+    engine::rx::Disposable _requests;
+    engine::rx::ReactiveProperty<bool> _false{false};
+    engine::rx::ReactiveProperty<int> _one{1};
+    engine::rx::ReactiveProperty<int> _zero{0};
+};
+
+struct WorldSettings {
+    // Names the scratch folder.
+    std::string name;
+    // The level the save file holds when the game context starts.
+    int savedLevel = 1;
+    // More application bindings, made before the application context starts.
+    std::function<void(engine::di::Context&)> applicationBindings;
+};
+
+class ContentScenesWorld {
+public:
+    using SceneInstaller = std::function<void(engine::di::Context&, engine::scene::Node&)>;
+
+    explicit ContentScenesWorld(WorldSettings settings);
+    ~ContentScenesWorld();
+
+    // A content scene whose context is filled by `installer`.
+    void Register(int sceneIndex, SceneInstaller installer);
+    // An empty content scene; the returned count grows at each load.
+    std::shared_ptr<int> RegisterEmpty(int sceneIndex);
+
+    // Loads a scene through the game's scene loading and runs frames until it is current.
+    void Load(int sceneIndex);
+    void RunFrames(int count);
+    // Runs frames until `done` holds, at most `limit`; returns whether it held.
+    bool RunUntil(const std::function<bool()>& done, int limit = 600);
+    // Plays an input script whose frames count from the next frame; returns how
+    // many actions found no node.
+    int Play(const std::string& script);
+
+    std::vector<engine::scene::Node*> Roots();
+    engine::scene::Node& SceneRoot(int sceneIndex);
+    bool IsLoaded(int sceneIndex) const { return sceneManager.IsLoaded(sceneIndex); }
+    // The context of a loaded content scene.
+    engine::di::Context& SceneContext(int sceneIndex) { return *sceneContexts.at(sceneIndex); }
+    scenes::ISceneLoadingService& SceneLoading() { return *application->Resolve<scenes::ISceneLoadingService>(); }
+    transitions::CloudTransitionView& Clouds() { return *game->Resolve<transitions::CloudTransitionView>(); }
+    savegame::Savegame& Save() { return *game->Resolve<savegame::Savegame>(); }
+
+    std::filesystem::path folder;
+    engine::time::FakeClock clock;
+    engine::rx::Subject<bool> appPaused;
+    engine::rx::Subject<engine::rx::Unit> appQuit;
+    engine::loop::FrameLoop loop;
+    engine::scene::SceneManager sceneManager;
+    std::shared_ptr<engine::tween::TweenManager> tweens = std::make_shared<engine::tween::TweenManager>();
+    std::shared_ptr<engine::assets::ArtKit> art = std::make_shared<engine::assets::ArtKit>();
+    std::shared_ptr<ClickCountingAudio> audio = std::make_shared<ClickCountingAudio>();
+    std::shared_ptr<SwitchableUpgrades> upgrades = std::make_shared<SwitchableUpgrades>();
+    std::shared_ptr<engine::di::Context> application;
+    std::shared_ptr<engine::di::Context> game;
+    std::map<int, std::shared_ptr<engine::di::Context>> sceneContexts;
+    engine::input::PointerRouter router;
+    engine::input::AppEvents appEvents;
+    std::vector<engine::rx::Disposable> phases;
+};
+
+}  // namespace content_scenes::testing
