@@ -1,6 +1,8 @@
 #include "game/frame/composition/view_template_installer.hpp"
 
+#include "engine/assets/art_kit.hpp"
 #include "engine/di/context.hpp"
+#include "engine/scene/template_registry.hpp"
 #include "game/frame/busy/activity_indicator_view.hpp"
 #include "game/frame/composition/engine_services.hpp"
 #include "game/frame/consent/gdpr_popup_view.hpp"
@@ -9,6 +11,8 @@
 #include "game/frame/popups/view_template.hpp"
 #include "game/frame/transitions/cloud_transition_view.hpp"
 #include "game/frame/transitions/screen_fading_view.hpp"
+#include "game/frame/views/view_bindings.hpp"
+#include "game/gameplay/gameplay_scene/level_goal_view.hpp"
 
 namespace composition {
 
@@ -21,6 +25,12 @@ void ViewTemplateInstaller::InstallBindings(engine::di::Context& context) {
     popups::BindViewTemplate<message::GenericMessageView>(context, views);
     popups::BindViewTemplate<transitions::ScreenFadingView>(context, views);
     popups::BindViewTemplate<message::ConfirmPopupView>(context, views);
+
+    auto art = context.Resolve<engine::assets::ArtKit>();
+    auto templates = context.Resolve<engine::scene::TemplateRegistry>();
+    using gameplay_scene::LevelGoalView;
+    templates->Register(LevelGoalView::KTemplateId, [art] { return LevelGoalView::Create(*art); });
+    views::BindViewPool<LevelGoalView>(context, LevelGoalView::KTemplateId, 0, views);
 }
 
 }  // namespace composition
