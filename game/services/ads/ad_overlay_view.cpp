@@ -9,6 +9,7 @@ namespace {
 
 // Above the busy indicator (900): an ad covers everything while it plays.
 constexpr int KSortingOrder = 950;
+const engine::gfx::Color KBackground{0.1f, 0.12f, 0.16f, 1};
 
 }  // namespace
 
@@ -16,7 +17,7 @@ std::shared_ptr<engine::scene::Node> AdOverlayView::Create(engine::assets::ArtKi
     auto root = popups::CreateCanvasRoot("AdOverlayView", KSortingOrder);
     auto& view = root->AddComponent<AdOverlayView>();
     auto& ad = popups::AddStretched(*root, "adButton");
-    popups::AddImage(ad.GetNode(), art, "dimmer/black", {0.1f, 0.12f, 0.16f, 1});
+    ad.GetNode().AddComponent<engine::ui::Image>().color = KBackground;
     view._adButton = popups::WeakOf(ad.GetNode().AddComponent<engine::ui::Button>());
 
     auto& title = popups::AddText(*root, "titleText", "", 72, {0, 200}, {900, 200});

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/platform/network_state.hpp"
 #include "engine/platform/platform_info.hpp"
 #include "engine/platform/random.hpp"
+#include "engine/render/sdl/sdl_renderer.hpp"
 #include "engine/scene/node.hpp"
 #include "game/frame/busy/activity_indicator_model.hpp"
 #include "game/frame/lifetime/disposer_installer.hpp"
@@ -239,6 +241,35 @@ TEST_F(DesktopAdsTest, AnAdStillOnScreenWhenTheGameContextEndsIsTakenDown) {
     EXPECT_FALSE(OverlayShown());
     Frames(2);
     EXPECT_TRUE(results.empty());
+}
+
+// The overlay drawn by the SDL software renderer on the offscreen driver: it covers
+// the whole screen. The PNG is kept in the build folder for a person to look at.
+TEST_F(DesktopAdsTest, TheOverlayCoversTheWholeScreen) {
+    UntilReady();
+    ads->ShowRewardedAd(Record(), AdPlacement::WinLevelDoubleReward);
+    Frames(2);
+    Advance(loop, 1.1);
+
+    engine::render::sdl::WindowSettings settings;
+    settings.offscreen = true;
+    settings.width = 540;
+    settings.height = 960;
+    engine::render::sdl::SdlRenderer renderer(settings);
+    renderer.BeginFrame();
+    engine::scene::Node* const roots[] = {views.get()};
+    renderer.Draw(roots);
+    renderer.EndFrame();
+    const auto path = std::filesystem::path(FERNWICK_BINARY_DIR) / "screenshots" / "ad_overlay.png";
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_TRUE(renderer.SaveScreenshot(path));
+
+    const auto pixels = renderer.ReadPixels();
+    for (auto [x, y] : {std::pair{2, 2}, {537, 2}, {2, 957}, {537, 957}, {270, 700}}) {
+        const auto color = engine::gfx::Color::FromArgb(pixels.At(x, y));
+        EXPECT_LT(std::abs(color.r - 0.1f) + std::abs(color.g - 0.12f) + std::abs(color.b - 0.16f), 0.03f)
+            << x << "," << y;
+    }
 }
 
 }  // namespace
