@@ -26,8 +26,8 @@ std::shared_ptr<engine::scene::Node> AdOverlayView::Create(engine::assets::ArtKi
     auto& countdown = popups::AddText(*root, "countdownText", "", 56, {0, -40}, {900, 160});
     countdown.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
     view._countdownText = popups::WeakOf(countdown);
-    view._closeButton = popups::WeakOf(
-        popups::AddButton(*root, art, "closeButton", "button/grey", "Close", {360, 820}, {280, 120}));
+    view._closeButton =
+        popups::WeakOf(popups::AddButton(*root, art, "closeButton", "button/grey", "Close", {360, 820}, {280, 120}));
     return root;
 }
 

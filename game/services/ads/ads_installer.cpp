@@ -29,26 +29,26 @@ namespace {
 // The one ad-unit argument list both ad services share.
 template <class Service>
 std::shared_ptr<Service> MakeAdService(Context& c) {
-    return std::make_shared<Service>(*c.Resolve<IMediationSdk>(), *c.Resolve<IMediationConfig>(),
-                                     *c.Resolve<IMediationSdkService>(), *c.Resolve<pausing::INetworkConnectionService>(),
-                                     *c.Resolve<engine::loop::FrameScheduler>(),
-                                     *c.Resolve<engine::platform::AppLifecycle>(), *c.Resolve<lifetime::IDisposer>());
+    return std::make_shared<Service>(
+        *c.Resolve<IMediationSdk>(), *c.Resolve<IMediationConfig>(), *c.Resolve<IMediationSdkService>(),
+        *c.Resolve<pausing::INetworkConnectionService>(), *c.Resolve<engine::loop::FrameScheduler>(),
+        *c.Resolve<engine::platform::AppLifecycle>(), *c.Resolve<lifetime::IDisposer>());
 }
 
 }  // namespace
 
 void AdsInstaller::InstallBindings(Context& context) {
     context
-        .Bind<DesktopAdsDebugSwitch>(
-            [](Context& c) { return std::make_shared<DesktopAdsDebugSwitch>(*c.Resolve<engine::platform::IPlayerPrefs>()); })
+        .Bind<DesktopAdsDebugSwitch>([](Context& c) {
+            return std::make_shared<DesktopAdsDebugSwitch>(*c.Resolve<engine::platform::IPlayerPrefs>());
+        })
         .AsSelf();
     context
         .Bind<DesktopMediationSdk>([](Context& c) {
             engine::di::Lazy<AdOverlayView> overlay(c);
-            return std::make_shared<DesktopMediationSdk>(*c.Resolve<engine::loop::FrameScheduler>(),
-                                                         *c.Resolve<DesktopAdsDebugSwitch>(),
-                                                         [overlay] { return overlay.Get(); },
-                                                         *c.Resolve<lifetime::IDisposer>());
+            return std::make_shared<DesktopMediationSdk>(
+                *c.Resolve<engine::loop::FrameScheduler>(), *c.Resolve<DesktopAdsDebugSwitch>(),
+                [overlay] { return overlay.Get(); }, *c.Resolve<lifetime::IDisposer>());
         })
         .As<IMediationSdk>();
     context

@@ -91,12 +91,10 @@ void AdsService::OnVideoClosed() {
 void AdsService::StartInterstitialInterval() {
     _intervalElapsed.SetValue(false);
     const double seconds = _config.IntervalBetweenInterstitialsInSeconds();
-    _intervalSlot->Set(_frameLoop.Scheduler()
-                           .Timer(seconds, engine::loop::TimeKind::Unscaled)
-                           .Subscribe([this](Unit) {
-                               engine::platform::Log::Info("AdsService: Interstitial Interval Elapsed");
-                               _intervalElapsed.SetValue(true);
-                           }));
+    _intervalSlot->Set(_frameLoop.Scheduler().Timer(seconds, engine::loop::TimeKind::Unscaled).Subscribe([this](Unit) {
+        engine::platform::Log::Info("AdsService: Interstitial Interval Elapsed");
+        _intervalElapsed.SetValue(true);
+    }));
 }
 
 }  // namespace ads

@@ -33,16 +33,17 @@ void DesktopMediationSdk::InitializeSdk() {
 }
 
 void DesktopMediationSdk::LoadAd(AdKind kind, const std::string& unitId) {
-    _loads[kind]->Set(_scheduler.Timer(KLoadSeconds, engine::loop::TimeKind::Unscaled).Subscribe([this, kind, unitId](Unit) {
-        if (_debugSwitch.Outcome() == DesktopAdOutcome::NoFill) {
-            Post([this, kind, unitId] { _events[kind].loadFailed.OnNext({unitId, KNoFillCode, "No ad to show"}); });
-            return;
-        }
-        Post([this, kind, unitId] {
-            _readyUnit[kind] = unitId;
-            _events[kind].loaded.OnNext(unitId);
-        });
-    }));
+    _loads[kind]->Set(
+        _scheduler.Timer(KLoadSeconds, engine::loop::TimeKind::Unscaled).Subscribe([this, kind, unitId](Unit) {
+            if (_debugSwitch.Outcome() == DesktopAdOutcome::NoFill) {
+                Post([this, kind, unitId] { _events[kind].loadFailed.OnNext({unitId, KNoFillCode, "No ad to show"}); });
+                return;
+            }
+            Post([this, kind, unitId] {
+                _readyUnit[kind] = unitId;
+                _events[kind].loaded.OnNext(unitId);
+            });
+        }));
 }
 
 bool DesktopMediationSdk::IsAdReady(AdKind kind, const std::string& unitId) const {
@@ -52,8 +53,8 @@ bool DesktopMediationSdk::IsAdReady(AdKind kind, const std::string& unitId) cons
 
 void DesktopMediationSdk::ShowAd(AdKind kind, const std::string& unitId) {
     // The ad is taken at once, as a network does: it is no longer ready for another show.
-    const bool playable = IsAdReady(kind, unitId) && !_playback.Playing() &&
-                          _debugSwitch.Outcome() != DesktopAdOutcome::DisplayFailure;
+    const bool playable =
+        IsAdReady(kind, unitId) && !_playback.Playing() && _debugSwitch.Outcome() != DesktopAdOutcome::DisplayFailure;
     _readyUnit.erase(kind);
     Post([this, kind, unitId, playable] {
         if (!playable || _playback.Playing()) {

@@ -93,18 +93,24 @@ bool MediationAdUnit::Start() {
     }));
     _disposer.Add(events.clicked.Subscribe([this](const std::string&) { Info(_texts.clicked); }));
     // The network may have dropped the ad while the app was in the background.
-    _disposer.Add(_lifecycle.OnApplicationPause()
-                      .Where([](bool paused) { return !paused; })
-                      .Subscribe([this](bool) { _isReady.SetValue(IsReady()); }));
-    _disposer.Add(_sdkService.Initialized().AsObservable().Where([](bool started) { return started; }).First().Subscribe(
-        [this](bool) { Load(); }));
+    _disposer.Add(_lifecycle.OnApplicationPause().Where([](bool paused) { return !paused; }).Subscribe([this](bool) {
+        _isReady.SetValue(IsReady());
+    }));
+    _disposer.Add(_sdkService.Initialized()
+                      .AsObservable()
+                      .Where([](bool started) { return started; })
+                      .First()
+                      .Subscribe([this](bool) { Load(); }));
     return true;
 }
 
 void MediationAdUnit::Load() {
     if (!_network.IsConnected().Value()) {
-        _slot->Set(_network.IsConnected().AsObservable().Where([](bool connected) { return connected; }).First().Subscribe(
-            [this](bool) { Load(); }));
+        _slot->Set(_network.IsConnected()
+                       .AsObservable()
+                       .Where([](bool connected) { return connected; })
+                       .First()
+                       .Subscribe([this](bool) { Load(); }));
         return;
     }
     Info(_texts.startLoading);

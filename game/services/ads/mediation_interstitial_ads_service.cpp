@@ -14,7 +14,8 @@ MediationInterstitialAdsService::MediationInterstitialAdsService(IMediationSdk& 
 void MediationInterstitialAdsService::Initialize() {
     if (!_unit.Start()) return;
     auto& events = _unit.Events();
-    _disposer.Add(events.displayFailed.Subscribe([this](const AdError& error) { _unit.OnDisplayFailed(error, false); }));
+    _disposer.Add(
+        events.displayFailed.Subscribe([this](const AdError& error) { _unit.OnDisplayFailed(error, false); }));
     _disposer.Add(events.hidden.Subscribe([this](const std::string&) { _unit.OnHidden(VideoResult::Finished); }));
 }
 

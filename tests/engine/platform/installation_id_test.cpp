@@ -1,8 +1,9 @@
+#include "engine/platform/installation_id.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/platform/installation_id.hpp"
 #include "engine/platform/player_prefs.hpp"
 #include "temp_folder.hpp"
 

@@ -1,3 +1,5 @@
+#include "game/services/ads/ads_content.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "engine/platform/log_capture.hpp"
-#include "game/services/ads/ads_content.hpp"
 #include "tests/game/services/ads/ads_test_support.hpp"
 
 namespace ads {
@@ -21,7 +22,8 @@ using ::testing::StartsWith;
 
 TEST(AdsContentTest, TheShippedSettingsHoldOnlyPlaceholders) {
     LogCapture capture;
-    const auto content = AdsContent::Load(std::filesystem::path(FERNWICK_SOURCE_DIR) / "content" / AdsContent::KFileName);
+    const auto content =
+        AdsContent::Load(std::filesystem::path(FERNWICK_SOURCE_DIR) / "content" / AdsContent::KFileName);
     EXPECT_TRUE(capture.Lines().empty());
     const auto& m = content.mediation;
     for (const std::string* value : {&m.sdkKey, &m.rewardedAdUnitIdAndroid, &m.rewardedAdUnitIdIos,
@@ -57,7 +59,8 @@ TEST(AdsContentTest, AFileThatCannotBeReadIsLoggedOnceAndGivesNoUnitIds) {
     }
     LogCapture capture;
     AdsContent::Load(folder / "missing.json");
-    EXPECT_THAT(testing::Texts(capture, LogLevel::Error), ElementsAre("Cannot read " + (folder / "missing.json").string()));
+    EXPECT_THAT(testing::Texts(capture, LogLevel::Error),
+                ElementsAre("Cannot read " + (folder / "missing.json").string()));
     std::filesystem::remove_all(folder);
 }
 

@@ -1,3 +1,5 @@
+#include "game/services/ads/ads_service.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,7 +13,6 @@
 #include "game/frame/busy/activity_indicator_model.hpp"
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/pause/pause_service.hpp"
-#include "game/services/ads/ads_service.hpp"
 #include "tests/game/services/ads/ads_test_support.hpp"
 
 namespace ads {
@@ -20,8 +21,8 @@ namespace {
 using engine::platform::LogCapture;
 using engine::platform::LogLevel;
 using engine::rx::Unit;
-using ::testing::ElementsAre;
 using testing::Advance;
+using ::testing::ElementsAre;
 using testing::Name;
 using testing::RecordingAnalytics;
 using testing::RecordingAudio;
@@ -56,8 +57,9 @@ protected:
         service.Initialize();
         disposer.Add(indicator.ShowCommand().AsObservable().Skip(1).Subscribe(
             [this](bool shown) { events.push_back(shown ? "indicator shown" : "indicator hidden"); }));
-        disposer.Add(service.AdWatched().Subscribe(
-            [this](AdPlacement placement) { events.push_back("watched " + std::to_string(static_cast<int>(placement))); }));
+        disposer.Add(service.AdWatched().Subscribe([this](AdPlacement placement) {
+            events.push_back("watched " + std::to_string(static_cast<int>(placement)));
+        }));
     }
     ~AdsServiceTest() override { disposer.Dispose(); }
 
@@ -85,8 +87,8 @@ TEST_F(AdsServiceTest, AFinishedRewardedAdCallsBackThenAnnouncesAndLogsItsPlacem
     rewarded.opened.OnNext(Unit{});
     rewarded.Report(VideoResult::Finished);
     rewarded.closed.OnNext(Unit{});
-    EXPECT_THAT(events, ElementsAre("indicator shown", "indicator hidden", "callback Finished", "watched 1",
-                                    "analytics 1"));
+    EXPECT_THAT(events,
+                ElementsAre("indicator shown", "indicator hidden", "callback Finished", "watched 1", "analytics 1"));
 }
 
 TEST_F(AdsServiceTest, FailedAndDismissedAdsCallBackWithoutAnnouncement) {

@@ -30,7 +30,7 @@ public:
     int GetInt(std::string_view key, int defaultValue) const override {
         const auto found = _values.find(key);
         return found != _values.end() && std::holds_alternative<int>(found->second) ? std::get<int>(found->second)
-                                                                                     : defaultValue;
+                                                                                    : defaultValue;
     }
     std::string GetString(std::string_view key, std::string_view defaultValue) const override {
         const auto found = _values.find(key);
@@ -107,8 +107,7 @@ inline void Advance(engine::loop::FrameLoop& loop, double seconds) {
 }
 
 // The texts of the captured lines of one level.
-inline std::vector<std::string> Texts(const engine::platform::LogCapture& capture,
-                                      engine::platform::LogLevel level) {
+inline std::vector<std::string> Texts(const engine::platform::LogCapture& capture, engine::platform::LogLevel level) {
     std::vector<std::string> texts;
     for (const auto& line : capture.Lines()) {
         if (line.level == level) texts.push_back(line.text);

@@ -40,9 +40,9 @@ namespace {
 using engine::di::Context;
 using engine::platform::LogCapture;
 using engine::platform::LogLevel;
+using testing::Advance;
 using ::testing::Contains;
 using ::testing::ElementsAre;
-using testing::Advance;
 using testing::Name;
 using testing::Texts;
 
@@ -63,14 +63,15 @@ protected:
         application->BindInstance(Borrowed(device)).AsSelf();
         application->BindInstance(Borrowed(random)).AsSelf();
         application->BindInstance(Borrowed(prefs)).As<engine::platform::IPlayerPrefs>();
-        application->BindInstance(std::make_shared<engine::platform::PlatformInfo>(
-                                      engine::platform::RuntimePlatform::Desktop, false))
+        application
+            ->BindInstance(
+                std::make_shared<engine::platform::PlatformInfo>(engine::platform::RuntimePlatform::Desktop, false))
             .As<engine::platform::IPlatformInfo>();
         application->BindInstance(std::make_shared<engine::assets::ArtKit>()).AsSelf();
         application->BindInstance(Borrowed(gdpr)).As<consent::IGdprModel>();
         application->Install(pausing::NetworkConnectionInstaller());
-        application->Install(AdsConfigInstaller(std::filesystem::path(FERNWICK_SOURCE_DIR) / "content" /
-                                                AdsContent::KFileName));
+        application->Install(
+            AdsConfigInstaller(std::filesystem::path(FERNWICK_SOURCE_DIR) / "content" / AdsContent::KFileName));
         popups::BindViewTemplate<AdOverlayView>(*application, views);
         application->Start();
 
@@ -79,9 +80,9 @@ protected:
         game->BindInstance(Borrowed(analytics)).As<analytics::IAnalyticsService>();
         game->BindInstance(Borrowed(indicator)).As<busy::IActivityIndicatorModel>();
         game->Bind<pausing::PauseService>([](Context& c) {
-                 return std::make_shared<pausing::PauseService>(*c.Resolve<lifetime::IDisposer>(),
-                                                                c.Resolve<engine::loop::FrameLoop>()->Time());
-             })
+                return std::make_shared<pausing::PauseService>(*c.Resolve<lifetime::IDisposer>(),
+                                                               c.Resolve<engine::loop::FrameLoop>()->Time());
+            })
             .As<pausing::IPauseService>();
         game->Install(AdsInstaller());
         game->Start();

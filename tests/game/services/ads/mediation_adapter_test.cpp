@@ -25,8 +25,8 @@ using engine::platform::LogCapture;
 using engine::platform::LogLevel;
 using engine::platform::NetworkReachability;
 using engine::platform::RuntimePlatform;
-using ::testing::ElementsAre;
 using testing::Advance;
+using ::testing::ElementsAre;
 using testing::Name;
 using testing::Texts;
 
@@ -77,8 +77,10 @@ protected:
         return [this](VideoResult result) { events.push_back(Name(result)); };
     }
     void RecordSignals() {
-        disposer.Add(rewarded->VideoOpened().Subscribe([this](engine::rx::Unit) { events.push_back("rewarded opened"); }));
-        disposer.Add(rewarded->VideoClosed().Subscribe([this](engine::rx::Unit) { events.push_back("rewarded closed"); }));
+        disposer.Add(
+            rewarded->VideoOpened().Subscribe([this](engine::rx::Unit) { events.push_back("rewarded opened"); }));
+        disposer.Add(
+            rewarded->VideoClosed().Subscribe([this](engine::rx::Unit) { events.push_back("rewarded closed"); }));
         disposer.Add(interstitial->VideoOpened().Subscribe(
             [this](engine::rx::Unit) { events.push_back("interstitial opened"); }));
         disposer.Add(interstitial->VideoClosed().Subscribe(
@@ -182,8 +184,8 @@ TEST_F(MediationAdapterTest, AnEmptyUnitIdIsLoggedOnceAndNeverRetried) {
     sdk.Start();
     Advance(loop, 30);
     EXPECT_TRUE(sdk.loads.empty());
-    EXPECT_THAT(Texts(capture, LogLevel::Error),
-                ElementsAre("[Mediation] Interstitial Ad Unit Id is empty.", "[Mediation] Rewarded Ad Unit Id is empty."));
+    EXPECT_THAT(Texts(capture, LogLevel::Error), ElementsAre("[Mediation] Interstitial Ad Unit Id is empty.",
+                                                             "[Mediation] Rewarded Ad Unit Id is empty."));
     EXPECT_FALSE(rewarded->IsReady());
 }
 
@@ -267,9 +269,10 @@ TEST_F(MediationAdapterTest, AnInterstitialFinishesWhenItCloses) {
     sdk.Events(AdKind::Interstitial).clicked.OnNext(KInterstitialUnit);
     sdk.Events(AdKind::Interstitial).hidden.OnNext(KInterstitialUnit);
     EXPECT_THAT(events, ElementsAre("interstitial opened", "interstitial closed", "Finished"));
-    EXPECT_THAT(Texts(capture, LogLevel::Info),
-                ElementsAre("[Mediation] Interstitial Video Ad Displayed", "[Mediation] Interstitial Video Ad Clicked",
-                            "[Mediation] Interstitial Video Dismissed", "[Mediation] Start loading an Interstitial Ad"));
+    EXPECT_THAT(
+        Texts(capture, LogLevel::Info),
+        ElementsAre("[Mediation] Interstitial Video Ad Displayed", "[Mediation] Interstitial Video Ad Clicked",
+                    "[Mediation] Interstitial Video Dismissed", "[Mediation] Start loading an Interstitial Ad"));
 }
 
 TEST_F(MediationAdapterTest, DisplayFailuresFailAndReloadOnlyTheRewardedOneCloses) {
