@@ -21,6 +21,7 @@ void MapSceneInstaller::InstallBindings(Context& context) {
     context
         .Bind<MapUiController>([](Context& c) {
             return std::make_shared<MapUiController>(*c.Resolve<MapView>(), *c.Resolve<upgrades::IUpgradeModel>(),
+                                                     *c.Resolve<hud_coins::HudCoinsController::Factory>(),
                                                      *c.Resolve<audio::IAudioService>(),
                                                      *c.Resolve<lifetime::IDisposer>());
         })

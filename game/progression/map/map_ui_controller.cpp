@@ -7,6 +7,7 @@ void MapUiController::Initialize() {
         _audioService.PlayButtonClickSfx();
         _upgradeModel.OpenPopupCommand().OnNext({});
     }));
+    _hudCoinsFactory.Create(_view.HudCoinsView(), _disposer);
     _disposer.Add(_upgradeModel.UpgradeFeatureUnlocked().Subscribe(
         [this](bool unlocked) { _view.SetUpgradeButtonVisible(unlocked); }));
 }

@@ -35,12 +35,13 @@ std::shared_ptr<engine::scene::Node> MapView::Create(engine::assets::ArtKit& art
     content.GetNode().AddChild(card);
     layout.Rebuild();
 
+    auto& coins = hud_coins::HudCoinsView::Create(*root, "hudCoinsView", {0, 860}, art, tweens);
     auto& upgrades =
         popups::AddButton(*root, art, "upgradesButton", "button/orange", "Upgrades", {-340, -840}, {340, 150});
     upgrades.GetNode().SetActive(false);
 
-    root->AddComponent<MapView>(Parts{canvas, content, layout, scroll, upgrades, *card->GetComponent<MapChapterView>()},
-                                art);
+    root->AddComponent<MapView>(
+        Parts{canvas, content, layout, scroll, upgrades, coins, *card->GetComponent<MapChapterView>()}, art);
     return root;
 }
 

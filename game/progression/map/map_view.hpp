@@ -11,6 +11,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/vertical_layout_group.hpp"
+#include "game/gameplay/hud_coins/hud_coins_view.hpp"
 #include "game/progression/map/map_chapter_view.hpp"
 
 namespace chapter_map {
@@ -33,11 +34,13 @@ public:
         engine::ui::VerticalLayoutGroup& contentLayout;
         engine::ui::ScrollRect& scrollRect;
         engine::ui::Button& upgradesButton;
+        hud_coins::HudCoinsView& hudCoinsView;
         MapChapterView& firstChapter;
     };
 
     // The canvas root "MapView" with "background", "scrollRect" (its "content"
-    // holds "mapTop" and the first "MapChapterView") and "upgradesButton".
+    // holds "mapTop" and the first "MapChapterView"), the coins counter
+    // "hudCoinsView" and "upgradesButton".
     // `tweens` runs the scroll's animations.
     static std::shared_ptr<engine::scene::Node> Create(engine::assets::ArtKit& art,
                                                        engine::tween::TweenManager& tweens);
@@ -47,6 +50,7 @@ public:
     engine::scene::Canvas& Canvas() const { return _parts.canvas; }
     engine::ui::ScrollRect& ScrollRect() const { return _parts.scrollRect; }
     engine::ui::Button& UpgradesButton() const { return _parts.upgradesButton; }
+    hud_coins::HudCoinsView& HudCoinsView() const { return _parts.hudCoinsView; }
     // In chapter order, chapter 1 first.
     const std::vector<MapChapterView*>& Chapters() const { return _chapters; }
 

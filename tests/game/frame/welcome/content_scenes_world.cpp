@@ -9,6 +9,7 @@
 #include "game/frame/lifetime/disposer_installer.hpp"
 #include "game/frame/pause/pause_service.hpp"
 #include "game/frame/popups/view_template.hpp"
+#include "game/frame/resources/resources_installer.hpp"
 #include "game/frame/savegame/savegame_installer.hpp"
 #include "game/frame/savegame/savegame_service.hpp"
 #include "game/frame/scenes/scene_index.hpp"
@@ -17,7 +18,9 @@
 #include "game/frame/transitions/screen_transition_installer.hpp"
 #include "game/gameplay/board/board_animation_installer.hpp"
 #include "game/gameplay/config/config_loader.hpp"
+#include "game/gameplay/hud_coins/hud_coins_installer.hpp"
 #include "game/gameplay/level/level_installer.hpp"
+#include "game/gameplay/particles/particle_target_service.hpp"
 #include "game/services/analytics/i_analytics_service.hpp"
 
 namespace content_scenes::testing {
@@ -85,6 +88,7 @@ ContentScenesWorld::ContentScenesWorld(WorldSettings settings)
     auto savegameService = std::make_shared<savegame::SavegameService>(folder.string(), clock, appPaused.AsObservable(),
                                                                        appQuit.AsObservable());
     savegameService->GetSavegame().Progress.Level = settings.savedLevel;
+    savegameService->GetSavegame().Resources.Coins = settings.savedCoins;
     game->BindInstance(savegameService).As<savegame::ISavegameService>();
     game->Install(savegame::SavegameInstaller(savegameService));
     game->BindInstance(audio).As<audio::IAudioService>();
@@ -97,6 +101,9 @@ ContentScenesWorld::ContentScenesWorld(WorldSettings settings)
         })
         .As<pausing::IPauseService>();
     game->Install(transitions::ScreenTransitionInstaller());
+    game->Install(resources::ResourcesInstaller());
+    game->Bind<particles::ParticleTargetService>().As<particles::IParticleTargetService>();
+    game->Install(hud_coins::HudCoinsInstaller());
     game->Install(board::BoardAnimationInstaller());
     game->Install(level::LevelInstaller());
     game->Start();

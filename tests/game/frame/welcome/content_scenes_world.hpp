@@ -2,7 +2,8 @@
 // The real contexts around the content scenes, headless: application (tweens, art
 // kit, configuration, lifetime scopes, scene loading over the engine's scene
 // manager) -> game (save file in a scratch folder, level progress, pause, board
-// animations, the screen transitions with their covers) -> one context per content
+// animations, coins with their counters and particle targets, the screen
+// transitions with their covers) -> one context per content
 // scene, made when its scene loads and ended when it unloads. Scene 0 stays loaded
 // and holds the covers and the overlay camera. Sounds and upgrades are recording
 // fakes. Frames run on a fixed step; the pointer goes through engine/input.
@@ -87,6 +88,7 @@ struct WorldSettings {
     std::string name;
     // The level the save file holds when the game context starts.
     int savedLevel = 1;
+    uint32_t savedCoins = 0;
     // More application bindings, made before the application context starts.
     std::function<void(engine::di::Context&)> applicationBindings;
 };
@@ -128,7 +130,9 @@ public:
     engine::loop::FrameLoop loop;
     engine::scene::SceneManager sceneManager;
     std::shared_ptr<engine::tween::TweenManager> tweens = std::make_shared<engine::tween::TweenManager>();
-    std::shared_ptr<engine::assets::ArtKit> art = std::make_shared<engine::assets::ArtKit>();
+    // Small pictures: the tests look at which picture shows, not at its pixels.
+    std::shared_ptr<engine::assets::ArtKit> art =
+        std::make_shared<engine::assets::ArtKit>(engine::assets::ArtKitSettings{64, 48, {108, 192}});
     std::shared_ptr<ClickCountingAudio> audio = std::make_shared<ClickCountingAudio>();
     std::shared_ptr<SwitchableUpgrades> upgrades = std::make_shared<SwitchableUpgrades>();
     std::shared_ptr<engine::di::Context> application;

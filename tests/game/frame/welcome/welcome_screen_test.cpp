@@ -44,6 +44,7 @@ protected:
 
     ContentScenesWorld world{{.name = ::testing::UnitTest::GetInstance()->current_test_info()->name(),
                               .savedLevel = 1,
+                              .savedCoins = 0,
                               .applicationBindings = {}}};
     std::shared_ptr<int> mapLoads = world.RegisterEmpty(SceneIndex::MAP);
 };

@@ -8,6 +8,7 @@
 #include "game/frame/scenes/scene_index.hpp"
 #include "game/frame/transitions/cloud_transition_view.hpp"
 #include "game/gameplay/config/level_config.hpp"
+#include "game/gameplay/particles/i_particle_target_service.hpp"
 #include "game/progression/map/map_config.hpp"
 #include "game/progression/map/map_scene_builder.hpp"
 #include "game/progression/map/map_view.hpp"
@@ -23,10 +24,11 @@ using scenes::SceneIndex;
 // gameplay scene behind it.
 class MapSceneTest : public ::testing::Test {
 protected:
-    void Open(int savedLevel) {
+    void Open(int savedLevel, uint32_t savedCoins = 0) {
         world = std::make_unique<ContentScenesWorld>(content_scenes::testing::WorldSettings{
             .name = ::testing::UnitTest::GetInstance()->current_test_info()->name(),
             .savedLevel = savedLevel,
+            .savedCoins = savedCoins,
             .applicationBindings = [](engine::di::Context& application) {
                 application
                     .BindInstance(std::make_shared<MapConfig>(
@@ -176,6 +178,15 @@ TEST_F(MapSceneTest, LaterChaptersAreAddedAboveTheFirstBelowTheCap) {
     EXPECT_EQ(content.Child(3).GetComponent<MapChapterView>(), &Card(1));
     EXPECT_LT(Card(3).RectTransform().ScreenRect().y, Card(2).RectTransform().ScreenRect().y);
     EXPECT_LT(Card(2).RectTransform().ScreenRect().y, Card(1).RectTransform().ScreenRect().y);
+}
+
+TEST_F(MapSceneTest, TheCoinsCounterShowsTheBalanceAndCatchesCoinParticles) {
+    Open(8, 250);
+    world->RunFrames(1);
+    auto& coins = View().HudCoinsView();
+    EXPECT_EQ(coins.Text().GetText(), "250");
+    EXPECT_EQ(world->game->Resolve<particles::IParticleTargetService>()->GetTarget(particles::ParticleTargetType::Coin),
+              &coins.Transform());
 }
 
 TEST_F(MapSceneTest, TheUpgradesButtonShowsOnceUnlockedAndAsksForTheUpgradesPopup) {
