@@ -27,6 +27,7 @@ void LevelWonInstaller::InstallBindings(Context& context) {
                                       *c.Resolve<configs::LevelConfig>(),
                                       *c.Resolve<IBackgroundPicture>(),
                                       *c.Resolve<resources::IResourcesService>(),
+                                      *c.Resolve<controls::OverlayCameraView>(),
                                       *c.Resolve<particles::IParticleAttractorService>(),
                                       *c.Resolve<ads::IAdsService>(),
                                       *c.Resolve<IWallpaperUnlocks>(),

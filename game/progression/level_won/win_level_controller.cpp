@@ -52,6 +52,7 @@ void WinLevelController::Initialize() {
 
 void WinLevelController::InitializeView() {
     _view = _lazyView.Get();
+    _view->Canvas().SetCamera(_services.overlayCameraView.GetCamera());
     auto& reward = _view->LevelRewardView();
     auto& wallpaper = _view->WallpaperUnlockedView();
     WireButton(reward.NextButton(), [this] { OnNextLevelClicked(); });

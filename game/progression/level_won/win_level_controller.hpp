@@ -26,6 +26,7 @@
 #include "engine/rx/message_broker.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/frame/audio/i_audio_service.hpp"
+#include "game/frame/controls/overlay_camera_view.hpp"
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/persistence/i_slots_persistence.hpp"
 #include "game/frame/resources/i_resources_service.hpp"
@@ -52,6 +53,7 @@ struct WinLevelServices {
     const configs::LevelConfig& levelConfig;
     IBackgroundPicture& backgroundPicture;
     resources::IResourcesService& resourcesService;
+    const controls::OverlayCameraView& overlayCameraView;
     particles::IParticleAttractorService& particleAttractorService;
     ads::IAdsService& adsService;
     IWallpaperUnlocks& wallpaperUnlocks;

@@ -81,7 +81,7 @@ protected:
         _gameModel->StartLevel().Subscribe([this](engine::rx::Unit) { ++_levelStarts; });
         _controller = std::make_unique<WinLevelController>(
             engine::di::Lazy<WinLevelView>(*_context),
-            level_won::WinLevelServices{*_gameModel,    _levelConfig, _background,  _resources, _attractor,
+            level_won::WinLevelServices{*_gameModel,    _levelConfig, _background,  _resources, *_overlayCamera, _attractor,
                                         _ads,           _wallpapers,  *_coinsFactory, _transitions, _sceneLoading,
                                         _tutorial,      _upgrades,    _elementsConfig, _audio,    _spins,
                                         _slots,         _platform,    _loader,       *_art,      _tweens,
@@ -162,6 +162,9 @@ protected:
                 return std::make_shared<hud_coins::HudCoinsController>(view, _resources, _targets, disposer);
             });
     std::shared_ptr<engine::scene::Node> _viewRoot = WinLevelView::Create(*_art, _tweens);
+    std::shared_ptr<engine::scene::Node> _cameraNode = engine::scene::Node::Create("OverlayCameraView");
+    controls::OverlayCameraView* _overlayCamera =
+        &_cameraNode->AddComponent<controls::OverlayCameraView>(_cameraNode->AddComponent<engine::scene::Camera>());
     std::optional<level::GameModel> _gameModel;
     std::unique_ptr<WinLevelController> _controller;
     int _levelStarts = 0;
@@ -173,6 +176,7 @@ TEST_F(WinLevelControllerTest, CoinsAreCountedPaidOnNextFlownToTheCounterAndTheN
     _broker.Publish(hud::LevelCompletedEvent{});
     Frame();
     EXPECT_TRUE(View().Visible()) << "shown once the won level's picture has loaded";
+    EXPECT_EQ(View().Canvas().GetCamera(), _overlayCamera->GetCamera());
     EXPECT_EQ(View().BackgroundImage().color.a, 0.0f);
     EXPECT_FALSE(Shown(Reward()));
     Seconds(1.5);
