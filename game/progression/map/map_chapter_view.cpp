@@ -61,15 +61,17 @@ std::shared_ptr<engine::scene::Node> MapChapterView::Create(engine::assets::ArtK
     for (const Vec2 place : KMarkerPlaces) levels.push_back(&MapLevelView::Create(levelsParent, art, place));
 
     auto& locked = popups::AddStretched(*card, "groupLocked").GetNode();
-    auto& frame = popups::AddRect(locked, "frame", {0, 0}, {820, 640}).GetNode();
+    // The title and the level range low on the card, where they show while the
+    // card peeks in above the current one.
+    auto& frame = popups::AddRect(locked, "frame", {0, 170}, {820, 640}).GetNode();
     popups::AddImage(frame, art, "panel/default").raycastTarget = false;
     auto& masked =
         popups::AddRect(frame, "maskedBackground", {}, KMaskedSize).GetNode().AddComponent<engine::ui::Image>();
     masked.raycastTarget = false;
     auto& lock = popups::AddRect(frame, "lock", {0, 0}, {200, 200}).GetNode();
     popups::AddImage(lock, art, "icon/lock").raycastTarget = false;
-    auto& lockedTitle = AddCentredText(locked, "lockedTitle", 84, {0, 420}, {1000, 120});
-    auto& ribbon = popups::AddRect(locked, "ribbon", {0, -400}, {800, 180}).GetNode();
+    auto& lockedTitle = AddCentredText(locked, "lockedTitle", 84, {0, -380}, {1000, 120});
+    auto& ribbon = popups::AddRect(locked, "ribbon", {0, -560}, {800, 180}).GetNode();
     popups::AddImage(ribbon, art, "ribbon/default").raycastTarget = false;
     auto& ribbonText = AddCentredText(ribbon, "ribbonText", 56, {0, 12}, {640, 90});
 
