@@ -24,6 +24,7 @@
 #include "game/gameplay/particles/particles_installer.hpp"
 #include "game/gameplay/tutorial/tutorial_installer.hpp"
 #include "game/progression/upgrades/upgrades_installer.hpp"
+#include "game/services/ads/ads_installer.hpp"
 #include "game/services/analytics/analytics_installer.hpp"
 
 namespace composition {
@@ -71,6 +72,7 @@ void GameContextInstaller::InstallBindings(Context& context) {
     context.Install(transitions::ScreenTransitionInstaller());
     context.Install(particles::ParticlesInstaller(context.Resolve<PersistentRoot>()->node));
     context.Install(upgrades::UpgradesInstaller());
+    context.Install(ads::AdsInstaller());
     context.Install(busy::ActivityIndicatorInstaller());
     context.Install(message::GenericMessageInstaller());
     context.Install(tutorial::TutorialInstaller());

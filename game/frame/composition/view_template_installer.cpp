@@ -12,6 +12,7 @@
 #include "game/frame/transitions/cloud_transition_view.hpp"
 #include "game/frame/transitions/screen_fading_view.hpp"
 #include "game/frame/views/view_bindings.hpp"
+#include "game/services/ads/ad_overlay_view.hpp"
 #include "game/gameplay/gameplay_scene/level_goal_view.hpp"
 
 namespace composition {
@@ -25,6 +26,7 @@ void ViewTemplateInstaller::InstallBindings(engine::di::Context& context) {
     popups::BindViewTemplate<message::GenericMessageView>(context, views);
     popups::BindViewTemplate<transitions::ScreenFadingView>(context, views);
     popups::BindViewTemplate<message::ConfirmPopupView>(context, views);
+    popups::BindViewTemplate<ads::AdOverlayView>(context, views);
 
     auto art = context.Resolve<engine::assets::ArtKit>();
     auto templates = context.Resolve<engine::scene::TemplateRegistry>();
