@@ -5,6 +5,7 @@
 namespace gameplay_scene {
 
 void GameCameraController::Initialize() {
+    _particleCamera.Register(_view.Camera(), _disposer);
     _disposer.Add(_sceneLoadingService.CurrentSceneIndex().Subscribe(
         [this](int index) { _view.SetVisible(index == scenes::SceneIndex::GAMEPLAY); }));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/art_kit.hpp"
 #include "engine/scene/camera.hpp"
+#include "engine/tween/tween_manager.hpp"
 #include "game/gameplay/board/board.hpp"
 #include "game/frame/scenes/scene_index.hpp"
 #include "game/gameplay/gameplay_scene/gameplay_scene_installer.hpp"
@@ -40,11 +41,12 @@ void InstallGameplayScene(engine::di::Context& context, engine::scene::Node& roo
     look.background = ArtSprite(artKit, "particle/soft");
     look.trail = look.background;
     look.pictureSize = KBoardSize / board::Board::Size * 0.9f;
+    auto hudViews = hud::CreateHudViews(root, artKit, *context.Resolve<engine::tween::TweenManager>());
 
     context.Install(GameplaySceneInstaller({std::static_pointer_cast<GameCameraView>(cameraView.shared_from_this()),
                                             std::static_pointer_cast<BackgroundView>(backgroundView->shared_from_this()),
                                             std::static_pointer_cast<board::BoardView>(boardView->shared_from_this()),
-                                            elements, look}));
+                                            elements, look, std::move(hudViews)}));
 }
 
 std::shared_ptr<engine::di::Context> BuildGameplayScene(engine::scene::Node& root,

@@ -5,7 +5,9 @@
 // "GameCameraView", "BackgroundView" (with "backgroundImage"), "BoardView" (with
 // "spriteRenderer" and "outlineRenderer") and "Elements", whose element views are
 // named after the cell they belong to, "ElementView_<x>_<y>"; a tap goes to
-// "ElementView_<x>_<y>/elementSprite". Unloading the scene ends its context.
+// "ElementView_<x>_<y>/elementSprite"; the HUD's canvases "GameplayHudView" (goal
+// badge "targetProgressView", "hudCanvasGroup/upgradeButton") and "HudView"
+// ("mapButton", "coinsView"). Unloading the scene ends its context.
 #include <functional>
 #include <memory>
 

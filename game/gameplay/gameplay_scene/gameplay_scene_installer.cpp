@@ -20,7 +20,10 @@
 #include "game/gameplay/gameplay_scene/level_goal_controller.hpp"
 #include "game/gameplay/gameplay_scene/selection_feedback.hpp"
 #include "game/gameplay/gameplay_scene/stand_ins.hpp"
+#include "game/gameplay/hud/hud_installer.hpp"
 #include "game/gameplay/level/game_model.hpp"
+#include "game/gameplay/particles/i_particle_attractor_service.hpp"
+#include "game/gameplay/particles/particle_camera.hpp"
 #include "game/gameplay/selection/selection_installer.hpp"
 
 namespace gameplay_scene {
@@ -53,16 +56,18 @@ void GameplaySceneInstaller::InstallBindings(Context& context) {
         .AsSelf();
     context
         .Bind<ElementControllerServices>([](Context& c) {
-            auto gameModel = c.Resolve<level::GameModel>();
-            std::weak_ptr<level::GameModel> weakGameModel = gameModel;
-            // Until reward particles fly, a collected element's amount lands at once.
-            SpawnTargetParticles land = [weakGameModel](engine::gfx::Vec2, int, int amount) {
-                if (auto model = weakGameModel.lock()) model->BufferedTargetProgress().Debuffer(amount);
+            // Collected target elements fly to the goal badge; each landing shows one more.
+            std::weak_ptr<level::GameModel> weakGameModel = c.Resolve<level::GameModel>();
+            SpawnTargetParticles spawn = [attractor = c.Resolve<particles::IParticleAttractorService>(),
+                                          weakGameModel](engine::gfx::Vec2 from, int level, int amount) {
+                attractor->SpawnProgressTargetParticles({from.x, from.y, 0}, level, amount, [weakGameModel](int landed) {
+                    if (auto model = weakGameModel.lock()) model->BufferedTargetProgress().Debuffer(landed);
+                });
             };
             return std::make_shared<ElementControllerServices>(ElementControllerServices{
                 *c.Resolve<board::BoardModel>(), *c.Resolve<board::BoardView>(),
                 *c.Resolve<configs::ElementsConfig>(), *c.Resolve<ElementSprites>(),
-                *c.Resolve<effects::IElementEffectFactory>(), std::move(land),
+                *c.Resolve<effects::IElementEffectFactory>(), std::move(spawn),
                 *c.Resolve<selection::IElementSelectionModel>(), *c.Resolve<board::IGameBoardAnimationService>(),
                 *c.Resolve<audio::IAudioService>(), *c.Resolve<engine::tween::TweenManager>()});
         })
@@ -100,6 +105,7 @@ void GameplaySceneInstaller::InstallBindings(Context& context) {
         .Bind<GameCameraController>([](Context& c) {
             return std::make_shared<GameCameraController>(*c.Resolve<GameCameraView>(),
                                                           *c.Resolve<scenes::ISceneLoadingService>(),
+                                                          *c.Resolve<particles::ParticleCamera>(),
                                                           *c.Resolve<lifetime::IDisposer>());
         })
         .AsSelf();
@@ -120,6 +126,8 @@ void GameplaySceneInstaller::InstallBindings(Context& context) {
                 *c.Resolve<engine::tween::TweenManager>(), *c.Resolve<lifetime::IDisposer>());
         })
         .AsSelf();
+
+    context.Install(hud::HudInstaller(_views.hud));
 
     // Last: every other controller of the scene listens before the level starts.
     context

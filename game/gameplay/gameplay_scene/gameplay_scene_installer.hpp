@@ -14,6 +14,7 @@
 #include "game/gameplay/elements/element_view.hpp"
 #include "game/gameplay/gameplay_scene/background_view.hpp"
 #include "game/gameplay/gameplay_scene/game_camera_view.hpp"
+#include "game/gameplay/hud/hud_installer.hpp"
 
 namespace gameplay_scene {
 
@@ -24,6 +25,7 @@ struct GameplaySceneViews {
     // Where pooled element views live.
     std::shared_ptr<engine::scene::Node> elementsParent;
     elements::ElementViewLook elementViewLook;
+    hud::HudViews hud;
 };
 
 class GameplaySceneInstaller final : public engine::di::Installer {

@@ -42,11 +42,11 @@ TEST(GameplaySceneScreenshot, ShowsTheBoardWithItsFirstRow) {
 
     // The level's picture covers the view: the window is half the reference screen
     // and the world's pictures are drawn at half size, so they meet pixel for pixel
-    // wherever the board leaves the picture bare.
+    // wherever the board and the HUD leave the picture bare.
     const auto picture = art.Picture("background/level/1");
     ASSERT_NE(picture, nullptr);
     ASSERT_EQ(picture->Width(), pixels.Width());
-    for (auto [x, y] : {std::pair{270, 60}, {30, 200}, {510, 200}, {270, 930}}) {
+    for (auto [x, y] : {std::pair{180, 60}, {30, 200}, {510, 200}, {270, 930}}) {
         const Color expected = Color::FromArgb(picture->At(x, y));
         EXPECT_LT(Distance(pixel(x, y), expected), 0.06f) << x << "," << y;
     }

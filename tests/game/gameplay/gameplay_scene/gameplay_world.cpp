@@ -9,19 +9,22 @@
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/lifetime/disposer_installer.hpp"
 #include "game/frame/pause/pause_service.hpp"
+#include "game/frame/popups/popup_service_installer.hpp"
 #include "game/frame/popups/view_template.hpp"
+#include "game/frame/resources/resources_installer.hpp"
 #include "game/frame/savegame/savegame_installer.hpp"
 #include "game/frame/transitions/cloud_transition_view.hpp"
 #include "game/frame/transitions/i_screen_transition_service.hpp"
 #include "game/frame/transitions/screen_fading_view.hpp"
 #include "game/frame/transitions/screen_transition_installer.hpp"
-#include "game/frame/tweens/tween_disposable.hpp"
 #include "game/frame/views/view_bindings.hpp"
 #include "game/gameplay/board/board_animation_installer.hpp"
 #include "game/gameplay/board/game_board_animation_service.hpp"
 #include "game/gameplay/config/config_loader.hpp"
 #include "game/gameplay/gameplay_scene/gameplay_scene_builder.hpp"
 #include "game/gameplay/gameplay_scene/level_goal_view.hpp"
+#include "game/gameplay/hud_coins/hud_coins_installer.hpp"
+#include "game/gameplay/particles/particles_installer.hpp"
 #include "game/gameplay/tutorial/tutorial_installer.hpp"
 
 namespace gameplay_scene::testing {
@@ -94,6 +97,8 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
     popups::BindViewTemplate<transitions::CloudTransitionView>(*application, viewsRoot);
     templates.Register(LevelGoalView::KTemplateId, [artKit] { return LevelGoalView::Create(*artKit); });
     application->BindInstance(Borrowed(templates)).AsSelf();
+    application->BindInstance(Borrowed(engine::rx::MessageBroker::Default())).AsSelf();
+    application->Install(popups::PopupServiceInstaller());
     views::BindViewPool<LevelGoalView>(*application, LevelGoalView::KTemplateId, 0, viewsRoot);
     application->Start();
 
@@ -112,6 +117,9 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
         .As<pausing::IPauseService>()
         .AsSelf();
     game->Install(transitions::ScreenTransitionInstaller());
+    game->Install(resources::ResourcesInstaller());
+    game->Install(particles::ParticlesInstaller(viewsRoot));
+    game->Install(hud_coins::HudCoinsInstaller());
     game->Install(board::BoardAnimationInstaller());
     game->Install(tutorial::TutorialInstaller());
     game->Bind<level::GameModel>([](Context& c) {
@@ -127,8 +135,6 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
 
     sceneManager.RegisterScene(4, "Gameplay", [this](engine::scene::Node& root) {
         scene = BuildGameplayScene(root, game);
-        scene->Resolve<lifetime::IDisposer>()->Add(
-            Game().StartLevel().Subscribe([this](engine::rx::Unit) { PlayLevelStartFade(); }));
         return [this] { scene->End(); };
     });
 
@@ -158,13 +164,6 @@ void GameplayWorld::StartLevel() {
     LoadScene();
     for (int i = 0; i < KStartUpFrameLimit && _levelStarts == starts; ++i) loop.Step();
     Settle();
-}
-
-void GameplayWorld::PlayLevelStartFade() {
-    auto& alpha = Board().BoardAlpha();
-    auto fade = tweens->To([&alpha] { return alpha.Value(); }, [&alpha](float value) { alpha.SetValue(value); }, 1.0f,
-                           0.5);
-    game->Resolve<board::IGameBoardAnimationService>()->RegisterAnimation(tweens::ToDisposable(fade, true));
 }
 
 void GameplayWorld::RunFrames(int count) {

@@ -1,13 +1,14 @@
 #pragma once
 // The real contexts of a running game, headless, for what the game has so far:
 // application (lifetime scopes, tweens, art kit and asset loader, configuration,
-// random, scene loading, the covers and the goal banner's pool under a views root)
-// -> game (save file in a scratch folder, animation registry, tutorial state, level
-// progress, pause, screen transitions) -> gameplay scene, loaded through the scene
-// manager and started by its own start-up. Sounds, vibration, analytics and
-// upgrades are recording fakes; scene loading is fixed on the gameplay scene unless
-// a test moves it. Frames run on a fixed step; the pointer goes through
-// engine/input's router and script player.
+// random, scene loading, message broker, popup registry, the covers and the goal
+// banner's pool under a views root) -> game (save file in a scratch folder,
+// animation registry, tutorial state, level progress, pause, screen transitions,
+// coins, reward particles and the coins counter's factory) -> gameplay scene,
+// loaded through the scene manager and started by its own start-up. Sounds,
+// vibration, analytics and upgrades are recording fakes; scene loading is fixed on
+// the gameplay scene unless a test moves it. Frames run on a fixed step; the
+// pointer goes through engine/input's router and script player.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -175,10 +176,6 @@ public:
     std::vector<engine::rx::Disposable> phases;
 
 private:
-    // The HUD's board fade on each level start, registered as a board animation.
-    // Stands in for the HUD, which the scene does not bind yet; goes once it does.
-    void PlayLevelStartFade();
-
     int _levelStarts = 0;
 };
 
