@@ -15,6 +15,7 @@
 #include "game/gameplay/elements/element_controller.hpp"
 #include "game/gameplay/elements/element_sprites.hpp"
 #include "game/gameplay/elements/element_view_pool.hpp"
+#include "game/gameplay/gameplay_scene/background_picture.hpp"
 #include "game/gameplay/gameplay_scene/game_camera_controller.hpp"
 #include "game/gameplay/gameplay_scene/game_initializer.hpp"
 #include "game/gameplay/gameplay_scene/level_goal_controller.hpp"
@@ -25,6 +26,7 @@
 #include "game/gameplay/particles/i_particle_attractor_service.hpp"
 #include "game/gameplay/particles/particle_camera.hpp"
 #include "game/gameplay/selection/selection_installer.hpp"
+#include "game/progression/level_won/level_won_installer.hpp"
 
 namespace gameplay_scene {
 
@@ -128,6 +130,11 @@ void GameplaySceneInstaller::InstallBindings(Context& context) {
         .AsSelf();
 
     context.Install(hud::HudInstaller(_views.hud));
+    context
+        .Bind<BackgroundPicture>(
+            [](Context& c) { return std::make_shared<BackgroundPicture>(*c.Resolve<BackgroundView>()); })
+        .As<level_won::IBackgroundPicture>();
+    context.Install(level_won::LevelWonInstaller());
 
     // Last: every other controller of the scene listens before the level starts.
     context

@@ -6,9 +6,13 @@
 
 #include "engine/assets/art_kit_provider.hpp"
 #include "engine/loop/frame_scheduler.hpp"
+#include "engine/platform/platform_info.hpp"
+#include "engine/scene/camera.hpp"
+#include "game/frame/controls/overlay_camera_view.hpp"
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/lifetime/disposer_installer.hpp"
 #include "game/frame/pause/pause_service.hpp"
+#include "game/frame/persistence/persistence_installer.hpp"
 #include "game/frame/popups/popup_service_installer.hpp"
 #include "game/frame/popups/view_template.hpp"
 #include "game/frame/resources/resources_installer.hpp"
@@ -26,6 +30,7 @@
 #include "game/gameplay/hud_coins/hud_coins_installer.hpp"
 #include "game/gameplay/particles/particles_installer.hpp"
 #include "game/gameplay/tutorial/tutorial_installer.hpp"
+#include "game/progression/level_won/win_level_view.hpp"
 
 namespace gameplay_scene::testing {
 
@@ -100,6 +105,10 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
     application->BindInstance(Borrowed(engine::rx::MessageBroker::Default())).AsSelf();
     application->Install(popups::PopupServiceInstaller());
     views::BindViewPool<LevelGoalView>(*application, LevelGoalView::KTemplateId, 0, viewsRoot);
+    popups::BindViewTemplate<level_won::WinLevelView>(*application, viewsRoot);
+    application
+        ->BindInstance(std::make_shared<engine::platform::PlatformInfo>(engine::platform::RuntimePlatform::Desktop, false))
+        .As<engine::platform::IPlatformInfo>();
     application->Start();
 
     game = application->CreateChild();
@@ -107,6 +116,11 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
                                                                        appQuit.AsObservable());
     game->BindInstance(savegameService).As<savegame::ISavegameService>();
     game->Install(savegame::SavegameInstaller(savegameService));
+    game->Install(persistence::PersistenceInstaller());
+    game->BindInstance(Borrowed(overlayCamera->AddComponent<controls::OverlayCameraView>(
+                           overlayCamera->AddComponent<engine::scene::Camera>())))
+        .AsSelf();
+    game->BindInstance(std::make_shared<NoAds>()).As<ads::IAdsService>();
     game->BindInstance(audio).As<audio::IAudioService>();
     game->BindInstance(vibration).As<vibration::IVibrationService>();
     game->BindInstance(std::make_shared<FixedUpgrades>()).As<upgrades::IUpgradeModel>();

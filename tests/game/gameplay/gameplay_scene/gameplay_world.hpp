@@ -38,6 +38,7 @@
 #include "game/gameplay/level/game_model.hpp"
 #include "game/gameplay/tutorial/tutorial_model.hpp"
 #include "game/progression/upgrades/i_upgrade_model.hpp"
+#include "game/services/ads/i_ads_service.hpp"
 #include "game/services/analytics/i_analytics_service.hpp"
 
 namespace gameplay_scene::testing {
@@ -98,6 +99,25 @@ private:
     engine::rx::Subject<engine::rx::Unit> _openPopup;
     engine::rx::ReactiveProperty<bool> _false{false};
     engine::rx::ReactiveProperty<int> _zero{0};
+};
+
+// No rewarded ad is ever ready.
+class NoAds final : public ads::IAdsService {
+public:
+    const engine::rx::IReadOnlyReactiveProperty<bool>& IsRewardedAdReady() const override { return _ready; }
+    bool IsInterstitialReady() const override { return false; }
+    bool ShouldShowInterstitial() const override { return false; }
+    engine::rx::Observable<ads::AdPlacement> AdWatched() const override { return _watched.AsObservable(); }
+    void ShowRewardedAd(ads::AdCallback adCallback, ads::AdPlacement) override {
+        if (adCallback) adCallback(ads::VideoResult::Failed);
+    }
+    void ShowInterstitial(ads::AdCallback adCallback, ads::AdPlacement) override {
+        if (adCallback) adCallback(ads::VideoResult::Failed);
+    }
+
+private:
+    engine::rx::ReactiveProperty<bool> _ready{false};
+    engine::rx::Subject<ads::AdPlacement> _watched;
 };
 
 class SilentAnalytics final : public analytics::IAnalyticsService {
@@ -163,8 +183,11 @@ public:
     std::shared_ptr<engine::tween::TweenManager> tweens = std::make_shared<engine::tween::TweenManager>();
     engine::assets::AssetLoader assets;
     engine::scene::TemplateRegistry templates;
-    // Where the views of no scene live, as under the executable's persistent root.
-    std::shared_ptr<engine::scene::Node> viewsRoot = engine::scene::Node::Create("Views");
+    // Where the views of no scene live: the scene manager's persistent root, updated
+    // every frame as in the executable.
+    std::shared_ptr<engine::scene::Node> viewsRoot = sceneManager.PersistentRoot();
+    // The overlay camera's node, outside every drawn root.
+    std::shared_ptr<engine::scene::Node> overlayCamera = engine::scene::Node::Create("OverlayCameraView");
     std::shared_ptr<FixedSceneLoading> sceneLoading = std::make_shared<FixedSceneLoading>();
     std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
     std::shared_ptr<RecordingVibration> vibration = std::make_shared<RecordingVibration>();
