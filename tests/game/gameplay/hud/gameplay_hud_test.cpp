@@ -231,6 +231,17 @@ TEST_F(GameplayHudTest, UpgradeReadinessSoundsOnlyWhenGainedDuringPlay) {
     EXPECT_EQ(fill.FillAmount(), 0.0f) << "a reset shows at once";
 }
 
+TEST_F(GameplayHudTest, EnteringWithAReadyUpgradeShowsItWithoutTheSound) {
+    _tutorial.UpgradeTutorial().SetValue(tutorial::TutorialProgressType::Finished);
+    _savegame.Upgrades = {1, _elementsConfig.GetElementSettings(1).UpgradeTarget()};
+    Enter();
+    EXPECT_TRUE(_view->GetParts().upgradeButtonAnimator.GetBool(hud::GameplayHudView::KReadyHash));
+    EXPECT_EQ(_audio.Count("ready"), 0u);
+    EXPECT_FLOAT_EQ(_view->UpgradeProgress().GetParts().targetProgressFill.FillAmount(), 1.0f);
+    EXPECT_EQ(_view->UpgradeButton().GetNode().GetTransform().LocalScale(), (engine::gfx::Vec3{1, 1, 1}))
+        << "no punch for the progress found on entry";
+}
+
 TEST_F(GameplayHudTest, EachLandingSoundsAndPunchesWhileTheTextMovesOncePerFrame) {
     _savegame.Progress.Level = 4;
     _savegame.Progress.HighestUnlockedLevel = 4;
