@@ -120,6 +120,13 @@ void GameplaySceneInstaller::InstallBindings(Context& context) {
                                                             *c.Resolve<lifetime::IDisposer>());
         })
         .AsSelf();
+
+    context.Install(hud::HudInstaller(_views.hud));
+    context
+        .Bind<BackgroundPicture>(
+            [](Context& c) { return std::make_shared<BackgroundPicture>(*c.Resolve<BackgroundView>()); })
+        .As<level_won::IBackgroundPicture>();
+    context.Install(level_won::LevelWonInstaller());
     context
         .Bind<LevelGoalController>([](Context& c) {
             return std::make_shared<LevelGoalController>(
@@ -128,13 +135,6 @@ void GameplaySceneInstaller::InstallBindings(Context& context) {
                 *c.Resolve<engine::tween::TweenManager>(), *c.Resolve<lifetime::IDisposer>());
         })
         .AsSelf();
-
-    context.Install(hud::HudInstaller(_views.hud));
-    context
-        .Bind<BackgroundPicture>(
-            [](Context& c) { return std::make_shared<BackgroundPicture>(*c.Resolve<BackgroundView>()); })
-        .As<level_won::IBackgroundPicture>();
-    context.Install(level_won::LevelWonInstaller());
 
     // Last: every other controller of the scene listens before the level starts.
     context
