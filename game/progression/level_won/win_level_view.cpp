@@ -82,6 +82,7 @@ UpgradeUnlockedView& UpgradeUnlockedView::Create(engine::scene::Node& parent, en
     auto& image = AddPicture(node, "targetImage", {0, 210}, {300, 300});
     auto& description = AddLabel(node, "targetDescriptionText", "", 60, {0, -20}, {800, 100});
     auto& badge = hud::TargetProgressView::Create(node, "targetProgress", {0, -160}, {600, 130}, true, art, tweens);
+    badge.GetParts().targetText->color = Color::Black();  // on the light panel, not over the scene
     auto& next = popups::AddButton(node, art, "nextButton", "button/green", "Next", {0, -400}, {480, 150});
     return node.AddComponent<UpgradeUnlockedView>(Parts{rect, badge, description, image, next});
 }
