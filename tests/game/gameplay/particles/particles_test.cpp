@@ -11,6 +11,8 @@
 #include "game/frame/popups/view_builder.hpp"
 #include "game/gameplay/particles/particle_attractor_service.hpp"
 #include "game/gameplay/particles/particle_camera.hpp"
+#include "game/gameplay/particles/particles_installer.hpp"
+#include "engine/di/context.hpp"
 #include "game/gameplay/particles/particle_target_service.hpp"
 
 namespace {
@@ -202,6 +204,53 @@ TEST(ParticleCameraTest, AHudCounterLiesWhereTheLatestLiveCameraSeesIt) {
     EXPECT_NEAR(registry.WorldPositionOf(counter).x, 102.7f, 1e-3f);
     mapScene.Dispose();
     EXPECT_NEAR(registry.WorldPositionOf(counter).x, 2.7f, 1e-4f) << "back to the camera still registered";
+}
+
+// The game context's particles as the installer binds them: pooled views under
+// "Particle Attractor", and a coin flying to a HUD counter lands where the game
+// camera sees that counter.
+TEST(ParticlesInstallerTest, CoinsFlyFromThePoolToTheCounterSeenThroughTheCamera) {
+    auto persistentRoot = engine::scene::Node::Create("Persistent");
+    savegame::ResourcesSavegame record;
+    lifetime::Disposer scope;
+    engine::loop::GameTime time;
+    engine::loop::FrameScheduler scheduler{time};
+    auto tweens = std::make_shared<engine::tween::TweenManager>();
+    auto context = engine::di::Context::CreateRoot();
+    context->BindInstance(std::shared_ptr<lifetime::IDisposer>(std::shared_ptr<void>(), &scope)).As<lifetime::IDisposer>();
+    context->BindInstance(std::make_shared<resources::ResourcesService>(record, scope, scheduler))
+        .As<resources::IResourcesService>();
+    context->BindInstance(std::make_shared<configs::ElementsConfig>(configs::ElementsConfig{{}, {}, {}, {}})).AsSelf();
+    context->BindInstance(tweens).AsSelf();
+    context->BindInstance(std::make_shared<engine::assets::ArtKit>()).AsSelf();
+    context->BindInstance(std::make_shared<engine::platform::Random>(3)).AsSelf();
+    context->Install(particles::ParticlesInstaller(persistentRoot));
+    context->Start();
+
+    auto cameraNode = engine::scene::Node::Create("camera");
+    cameraNode->GetTransform().SetPosition({0, 0, -10});
+    auto& camera = cameraNode->AddComponent<engine::scene::Camera>();
+    camera.orthographicSize = 9.6f;
+    context->Resolve<particles::ParticleCamera>()->Register(camera, scope);
+    auto hud = popups::CreateCanvasRoot("hud", 0);
+    auto& counter = popups::AddRect(*hud, "counter", {-270, 480}, {100, 100}).GetNode();
+    context->Resolve<particles::IParticleTargetService>()->RegisterTarget(ParticleTargetType::Coin, counter, scope);
+
+    auto resources = context->Resolve<resources::IResourcesService>();
+    resources->AddCoins(1, true);
+    context->Resolve<particles::IParticleAttractorService>()->SpawnCoinParticles({0, -5, 0}, 1);
+    auto* parent = persistentRoot->Find(particles::ParticlesInstaller::KParentName);
+    ASSERT_NE(parent, nullptr);
+    engine::scene::Node* flying = nullptr;
+    for (const auto& child : parent->Children())
+        if (child->ActiveSelf()) flying = child.get();
+    ASSERT_NE(flying, nullptr);
+    for (int i = 0; i < 50; ++i) tweens->Update(0, 1.0 / 60);  // 0.83 s of unscaled time: landed
+    EXPECT_NEAR(flying->GetTransform().Position().x, -2.7f, 1e-3f);
+    EXPECT_NEAR(flying->GetTransform().Position().y, 4.8f, 1e-3f);
+    EXPECT_FALSE(flying->ActiveSelf()) << "back in the pool";
+    EXPECT_EQ(resources->BufferedCoins().BufferedAmount(), 0u);
+    context->End();
 }
 
 }  // namespace
