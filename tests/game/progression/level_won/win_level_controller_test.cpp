@@ -493,6 +493,9 @@ TEST_F(WinLevelControllerTest, EndingTheSceneHidesThePanelAndNothingLateReachesI
     _ads.Answer(VideoResult::Finished);
     EXPECT_EQ(_resources.Coins().Value(), 0u);
     EXPECT_EQ(Level(), 2);
+    View().SetVisible(true);
+    Tap(Reward().NextButton());
+    EXPECT_EQ(_resources.Coins().Value(), 0u) << "the buttons' wiring ended with the scene";
     Seconds(5);
     EXPECT_EQ(_levelStarts, 0);
 }
