@@ -105,7 +105,9 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
     application->BindInstance(Borrowed(engine::rx::MessageBroker::Default())).AsSelf();
     application->Install(popups::PopupServiceInstaller());
     views::BindViewPool<LevelGoalView>(*application, LevelGoalView::KTemplateId, 0, viewsRoot);
-    popups::BindViewTemplate<level_won::WinLevelView>(*application, viewsRoot);
+    // Under the scene manager's persistent root, whose components it updates: the
+    // panel's closing animation runs on its animator.
+    popups::BindViewTemplate<level_won::WinLevelView>(*application, sceneManager.PersistentRoot());
     application
         ->BindInstance(std::make_shared<engine::platform::PlatformInfo>(engine::platform::RuntimePlatform::Desktop, false))
         .As<engine::platform::IPlatformInfo>();
@@ -209,6 +211,7 @@ std::vector<engine::scene::Node*> GameplayWorld::Roots() {
     std::vector<engine::scene::Node*> roots;
     for (auto* loaded : sceneManager.LoadedScenes()) roots.push_back(loaded->Root());
     roots.push_back(viewsRoot.get());
+    roots.push_back(sceneManager.PersistentRoot().get());
     return roots;
 }
 

@@ -159,7 +159,7 @@ public:
     int Play(const std::string& script);
 
     engine::scene::Node& SceneRoot();
-    // The loaded scenes, then the views root.
+    // The loaded scenes, the views root, then the scene manager's persistent root.
     std::vector<engine::scene::Node*> Roots();
     // Levels of the board model, rows from the top (y = 4) down, as a player reads it.
     std::vector<std::vector<int>> BoardRows() const;
@@ -183,9 +183,8 @@ public:
     std::shared_ptr<engine::tween::TweenManager> tweens = std::make_shared<engine::tween::TweenManager>();
     engine::assets::AssetLoader assets;
     engine::scene::TemplateRegistry templates;
-    // Where the views of no scene live: the scene manager's persistent root, updated
-    // every frame as in the executable.
-    std::shared_ptr<engine::scene::Node> viewsRoot = sceneManager.PersistentRoot();
+    // Where the views of no scene live, as under the executable's persistent root.
+    std::shared_ptr<engine::scene::Node> viewsRoot = engine::scene::Node::Create("Views");
     // The overlay camera's node, outside every drawn root.
     std::shared_ptr<engine::scene::Node> overlayCamera = engine::scene::Node::Create("OverlayCameraView");
     std::shared_ptr<FixedSceneLoading> sceneLoading = std::make_shared<FixedSceneLoading>();
