@@ -101,7 +101,8 @@ int DistinctColours(const std::filesystem::path& png) {
     if (!pixels) return 0;
     std::set<uint32_t> colours;
     for (int y = 0; y < pixels->h; y += 16) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels->pixels) + y * pixels->pitch);
+        const auto* bytes = static_cast<const uint8_t*>(pixels->pixels) + y * pixels->pitch;
+        const auto* row = reinterpret_cast<const uint32_t*>(bytes);
         for (int x = 0; x < pixels->w; x += 16) colours.insert(row[x]);
     }
     return static_cast<int>(colours.size());

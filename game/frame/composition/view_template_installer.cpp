@@ -14,6 +14,7 @@
 #include "game/frame/views/view_bindings.hpp"
 #include "game/services/ads/ad_overlay_view.hpp"
 #include "game/gameplay/gameplay_scene/level_goal_view.hpp"
+#include "game/progression/level_won/win_level_view.hpp"
 
 namespace composition {
 
@@ -25,6 +26,7 @@ void ViewTemplateInstaller::InstallBindings(engine::di::Context& context) {
     popups::BindViewTemplate<consent::GdprPopupView>(context, views);
     popups::BindViewTemplate<message::GenericMessageView>(context, views);
     popups::BindViewTemplate<transitions::ScreenFadingView>(context, views);
+    popups::BindViewTemplate<level_won::WinLevelView>(context, views);
     popups::BindViewTemplate<message::ConfirmPopupView>(context, views);
     popups::BindViewTemplate<ads::AdOverlayView>(context, views);
 

@@ -52,6 +52,14 @@ TEST(ConfigLoaderTest, TheShippedContentLoadsWithARisingCurve) {
     // Every target level can be drawn.
     for (const auto& chapter : levels.Chapters())
         for (const auto& level : chapter.Levels()) EXPECT_LE(level.TargetLevel(), elements.ElementsCount());
+    // Past the tutorial no refill can drop a target element onto the board (refills
+    // reach two above the minimum level, which each upgrade unlocked so far raises):
+    // the player has to merge every one of them.
+    for (int level = 2; level <= levels.MaxLevel(); ++level) {
+        int highestMinimum = 1;
+        while (elements.GetElementUpgradeUnlockLevel(highestMinimum) <= level) ++highestMinimum;
+        EXPECT_GT(levels.GetLevelSettings(level).TargetLevel(), highestMinimum + 2) << level;
+    }
 
     EXPECT_TRUE(ConfigLoader::LoadGameConfig(KContent).LimitMaxValueToTarget());
 }

@@ -249,7 +249,7 @@ TEST_F(GameplayStartUp, BackFromTheAlbumAfterAWonLevelStartsTheNextLevelAfresh) 
     world.Settle();
     EXPECT_EQ(Background().BackgroundSprite().name, "background/level/2");
     EXPECT_TRUE(BannerShown());
-    EXPECT_EQ(Banner()->GoalText(), "Collect 3 Elements");
+    EXPECT_EQ(Banner()->GoalText(), "Collect " + std::to_string(world.Game().TargetRequired()) + " Elements");
     EXPECT_FLOAT_EQ(Board().Alpha(), 1.0f);
     world.RunFrames(KBannerFrames);
     EXPECT_EQ(world.LevelStarts(), 2);

@@ -243,8 +243,8 @@ TEST_F(GameplayHudTest, EnteringWithAReadyUpgradeShowsItWithoutTheSound) {
 }
 
 TEST_F(GameplayHudTest, EachLandingSoundsAndPunchesWhileTheTextMovesOncePerFrame) {
-    _savegame.Progress.Level = 4;
-    _savegame.Progress.HighestUnlockedLevel = 4;
+    _savegame.Progress.Level = 6;
+    _savegame.Progress.HighestUnlockedLevel = 6;
     Enter();
     StartLevel();
     const int required = _gameModel->TargetRequired();

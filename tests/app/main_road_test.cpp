@@ -1,0 +1,139 @@
+// A new player's first minutes on the real executable: consent, the welcome
+// screen, the map, level 1 with its connect tutorial, the level-won panel and the
+// start of level 2; then quitting and coming back.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/app/fernwick_run.hpp"
+
+namespace app_tests {
+namespace {
+
+// Frames of the scripted first session, at 60 frames a second.
+constexpr int KConsentShown = 50;
+constexpr int KAcceptConsent = 60;
+constexpr int KWelcomeShown = 200;
+constexpr int KPressPlay = 220;
+constexpr int KMapShown = 440;
+constexpr int KPressLevel = 460;
+constexpr int KLevelShown = 760;
+constexpr int KFirstChain = 800;
+constexpr int KPanelShown = 1200;
+constexpr int KPressNext = 1220;
+constexpr int KNextLevelShown = 1600;
+constexpr int KSessionEnd = 1660;
+
+std::string ElementNode(int x, int y) {
+    return "ElementView_" + std::to_string(x) + "_" + std::to_string(y) + "/elementSprite";
+}
+
+// A chain drawn through the cells, one cell every three frames.
+std::string Chain(int frame, const std::vector<std::pair<int, int>>& cells) {
+    std::ostringstream script;
+    script << frame << " down " << ElementNode(cells.front().first, cells.front().second) << "\n";
+    for (size_t i = 1; i < cells.size(); ++i)
+        script << frame + 3 * i << " move " << ElementNode(cells[i].first, cells[i].second) << "\n";
+    script << frame + 3 * cells.size() << " up " << ElementNode(cells.back().first, cells.back().second) << "\n";
+    return script.str();
+}
+
+std::string FirstSession() {
+    std::ostringstream script;
+    script << KAcceptConsent << " tap acceptButton\n"
+           << KPressPlay << " tap WelcomeScreenView/playButton\n"
+           << KPressLevel << " tap MapLevelView_1/button\n"
+           << Chain(KFirstChain, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}})  // the tutorial's row wins level 1
+           << KPressNext << " tap nextButton\n";
+    return script.str();
+}
+
+// A UI dump and a screenshot of each frame, named after the screen.
+std::vector<std::string> Capture(const FernwickDevice& device,
+                                 std::initializer_list<std::pair<int, std::string>> shots) {
+    std::vector<std::string> options;
+    for (const auto& [frame, name] : shots) {
+        const std::string at = std::to_string(frame) + ":";
+        options.insert(options.end(), {"--ui-dump", at + device.File(name + ".json").string(), "--screenshot",
+                                       at + device.File(name + ".png").string()});
+    }
+    return options;
+}
+
+// Each case plays the first session on a device of its own (cases run in parallel).
+class MainRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        firstSession = device.Run(KSessionEnd, FirstSession(),
+                                  Capture(device, {{KConsentShown, "consent"},
+                                                   {KWelcomeShown, "welcome"},
+                                                   {KMapShown, "map"},
+                                                   {KLevelShown, "level1"},
+                                                   {KPanelShown, "won"},
+                                                   {KNextLevelShown, "level2"}}));
+    }
+
+    FernwickDevice device{std::string("MainRoad") +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    FernwickRun firstSession;
+};
+
+TEST_F(MainRoad, TheFirstSessionEndsCleanlyWithEveryTapLanding) {
+    EXPECT_EQ(firstSession.exitCode, 0) << firstSession.log;
+    EXPECT_EQ(firstSession.log.find("action skipped"), std::string::npos) << firstSession.log;
+    EXPECT_EQ(firstSession.log.find("[error]"), std::string::npos) << firstSession.log;
+}
+
+TEST_F(MainRoad, EveryScreenIsDrawnAndShowsWhatItShould) {
+    const std::vector<std::pair<std::string, std::string>> screens{
+        {"consent", "GdprPopupView/Content/acceptButton"},
+        {"welcome", "WelcomeScreenView/playButton"},
+        {"map", "MapLevelView_1/button"},
+        {"level1", "GameplayHudView/targetProgressView/targetText"},
+        {"won", "WinLevelView"},
+        {"level2", "GameplayHudView/titleCanvasGroup/levelNameText"}};
+    for (const auto& [screen, node] : screens) {
+        EXPECT_TRUE(HasNode(device.ReadJson(screen + ".json"), node)) << screen << " lacks " << node;
+        EXPECT_GT(DistinctColours(device.File(screen + ".png")), 8) << screen << " is blank";
+    }
+    EXPECT_EQ(TextsOf(device.ReadJson("level1.json"), "levelNameText"),
+              std::vector<std::string>{"Level 1. First Sprout"});
+}
+
+TEST_F(MainRoad, LevelTwoHasStartedAndIsSaved) {
+    EXPECT_EQ(TextsOf(device.ReadJson("level2.json"), "levelNameText"),
+              std::vector<std::string>{"Level 2. Dewdrop Path"});
+    const auto progress = device.ReadJson("savegame.json")["Progress"];
+    EXPECT_EQ(progress["Level"], 2);
+    EXPECT_EQ(progress["TargetProgress"], 0);
+}
+
+TEST_F(MainRoad, ARestartContinuesWithoutAskingForConsentAgain) {
+    const int map = 260;
+    const auto run =
+        device.Run(map + 10, "20 tap WelcomeScreenView/playButton\n", Capture(device, {{map, "restart-map"}}));
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    const auto dump = device.ReadJson("restart-map.json");
+    EXPECT_FALSE(HasNode(dump, "GdprPopupView/Content/acceptButton"));
+    bool levelTwoOpen = false;
+    for (const auto& node : dump["nodes"])
+        if (node.value("path", "").ends_with("MapLevelView_2/button")) levelTwoOpen = node.value("interactable", false);
+    EXPECT_TRUE(levelTwoOpen);
+}
+
+TEST(FernwickQuit, ClosingTheWindowMidLevelKeepsTheMergedChain) {
+    FernwickDevice device("QuitMidLevel");
+    std::ostringstream script;
+    script << KAcceptConsent << " tap acceptButton\n"
+           << KPressPlay << " tap WelcomeScreenView/playButton\n"
+           << KPressLevel << " tap MapLevelView_1/button\n"
+           << Chain(KFirstChain, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}) << KFirstChain + 90 << " quit\n";
+    const auto run = device.Run(100000, script.str());
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    const auto progress = device.ReadJson("savegame.json")["Progress"];
+    EXPECT_EQ(progress["Level"], 1);
+    EXPECT_EQ(progress["TargetProgress"], 1);
+}
+
+}  // namespace
+}  // namespace app_tests
