@@ -1,13 +1,11 @@
 #include "game/frame/audio/audio_content.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/audio/note_name.hpp"
 #include "engine/audio/tempo.hpp"
-#include "engine/platform/log.hpp"
+#include "game/frame/utility/optional_content_file.hpp"
 
 namespace audio {
 namespace {
@@ -200,19 +198,7 @@ AudioContent AudioContent::Parse(std::string_view text) {
 }
 
 AudioContent AudioContent::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        engine::platform::Log::Error("Cannot read " + file.string());
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    try {
-        return Parse(text.str());
-    } catch (const std::exception& error) {
-        engine::platform::Log::Error(file.string() + ": " + error.what());
-        return {};
-    }
+    return utility::LoadOptionalContent<AudioContent>(file, [](const std::string& text) { return Parse(text); });
 }
 
 }  // namespace audio

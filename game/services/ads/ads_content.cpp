@@ -1,11 +1,9 @@
 #include "game/services/ads/ads_content.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
-#include "engine/platform/log.hpp"
+#include "game/frame/utility/optional_content_file.hpp"
 
 namespace ads {
 namespace {
@@ -48,19 +46,7 @@ AdsContent AdsContent::Parse(const std::string& text) {
 }
 
 AdsContent AdsContent::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        engine::platform::Log::Error("Cannot read " + file.string());
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    try {
-        return Parse(text.str());
-    } catch (const std::exception& error) {
-        engine::platform::Log::Error(file.string() + ": " + error.what());
-        return {};
-    }
+    return utility::LoadOptionalContent<AdsContent>(file, [](const std::string& text) { return Parse(text); });
 }
 
 }  // namespace ads
