@@ -101,10 +101,12 @@ protected:
         return text.find(key) != std::string::npos;
     }
 
-    // Emptied before the store reads it; the store writes it again as it ends.
+    // Emptied before the store reads it; the store writes it again as it ends. One
+    // per test, since tests run in parallel processes.
     struct FreshFolder {
         FreshFolder() { std::filesystem::remove_all(path); }
-        std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "fernwick_audio_service_test";
+        std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "fernwick_audio_service_test" /
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name();
     } folder;
     engine::platform::PlayerPrefs prefs{folder.path};
     engine::audio::RecordingAudioBackend backend;

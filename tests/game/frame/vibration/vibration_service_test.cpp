@@ -30,10 +30,11 @@ protected:
         return *service;
     }
 
-    // Emptied before the store reads it.
+    // Emptied before the store reads it; one per test, since tests run in parallel processes.
     struct FreshFolder {
         FreshFolder() { std::filesystem::remove_all(path); }
-        std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "fernwick_vibration_test";
+        std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "fernwick_vibration_test" /
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name();
     } folder;
     engine::platform::PlayerPrefs prefs{folder.path};
     VibrationConfig config;
