@@ -26,15 +26,15 @@ void LayoutGroup::Rebuild() {
         children.push_back(rect);
         sizes.push_back(size);
     }
-    const StackSpec spec{_axis, padding, spacing, childAlignment};
+    const StackSettings settings{_axis, padding, spacing, childAlignment};
     if (fitToContent) {
-        const gfx::Vec2 wanted = StackSize(spec, sizes);
+        const gfx::Vec2 wanted = StackSize(settings, sizes);
         const gfx::Vec2 current = own->Size();
         if (_axis == LayoutAxis::Vertical) own->sizeDelta.y += wanted.y - current.y;
         else own->sizeDelta.x += wanted.x - current.x;
     }
     const gfx::Vec2 ownSize = own->Size();
-    const std::vector<gfx::Rect> placed = StackRects(spec, sizes, {0, 0, ownSize.x, ownSize.y});
+    const std::vector<gfx::Rect> placed = StackRects(settings, sizes, {0, 0, ownSize.x, ownSize.y});
     for (size_t i = 0; i < children.size(); ++i) {
         scene::RectTransform& rect = *children[i];
         const gfx::Rect& box = placed[i];  // from the group's top-left, y down

@@ -18,7 +18,7 @@ struct Padding {
     float bottom = 0;
 };
 
-struct StackSpec {
+struct StackSettings {
     LayoutAxis axis = LayoutAxis::Vertical;
     Padding padding;
     float spacing = 0;
@@ -26,8 +26,8 @@ struct StackSpec {
 };
 
 // The box each size gets inside `box`, in order.
-std::vector<gfx::Rect> StackRects(const StackSpec& spec, const std::vector<gfx::Vec2>& sizes, gfx::Rect box);
+std::vector<gfx::Rect> StackRects(const StackSettings& settings, const std::vector<gfx::Vec2>& sizes, gfx::Rect box);
 // The smallest box that holds the stack with its padding.
-gfx::Vec2 StackSize(const StackSpec& spec, const std::vector<gfx::Vec2>& sizes);
+gfx::Vec2 StackSize(const StackSettings& settings, const std::vector<gfx::Vec2>& sizes);
 
 }  // namespace engine::ui

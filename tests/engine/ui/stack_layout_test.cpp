@@ -10,7 +10,7 @@ using V = VerticalAlignment;
 
 struct StackCase {
     const char* name;
-    StackSpec spec;
+    StackSettings settings;
     std::vector<gfx::Rect> expected;
 };
 
@@ -19,7 +19,7 @@ class StackLayoutPlacement : public testing::TestWithParam<StackCase> {};
 // Two items, 40 x 20 and 60 x 30, in a 200 x 100 box at (10, 10).
 TEST_P(StackLayoutPlacement, PlacesItemsInOrder) {
     const std::vector<gfx::Vec2> sizes{{40, 20}, {60, 30}};
-    EXPECT_EQ(StackRects(GetParam().spec, sizes, {10, 10, 200, 100}), GetParam().expected);
+    EXPECT_EQ(StackRects(GetParam().settings, sizes, {10, 10, 200, 100}), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,9 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StackCase>& info) { return std::string(info.param.name); });
 
 TEST(StackLayout, SizeCountsPaddingAndSpacingBetweenNeighboursOnly) {
-    const StackSpec spec{LayoutAxis::Vertical, {1, 2, 3, 4}, 10, {}};
-    EXPECT_EQ(StackSize(spec, {{40, 20}, {60, 30}, {10, 10}}), (gfx::Vec2{63, 87}));
-    EXPECT_EQ(StackSize(spec, {}), (gfx::Vec2{3, 7}));
+    const StackSettings settings{LayoutAxis::Vertical, {1, 2, 3, 4}, 10, {}};
+    EXPECT_EQ(StackSize(settings, {{40, 20}, {60, 30}, {10, 10}}), (gfx::Vec2{63, 87}));
+    EXPECT_EQ(StackSize(settings, {}), (gfx::Vec2{3, 7}));
 }
 
 }  // namespace
