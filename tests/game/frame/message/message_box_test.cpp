@@ -12,7 +12,7 @@
 #include "game/frame/message/i_generic_message_model.hpp"
 #include "game/frame/popups/view_template.hpp"
 #include "tests/game/frame/popups/click.hpp"
-#include "tests/game/frame/popups/fake_audio_service.hpp"
+#include "tests/support/recording_audio_service.hpp"
 
 namespace message {
 namespace {
@@ -60,7 +60,7 @@ protected:
     ConfirmPopupView& ConfirmView() { return *context->Resolve<ConfirmPopupView>(); }
 
     std::shared_ptr<Node> viewsRoot = Node::Create("Views");
-    std::shared_ptr<popups::testing::FakeAudioService> audio = std::make_shared<popups::testing::FakeAudioService>();
+    std::shared_ptr<test_support::RecordingAudioService> audio = std::make_shared<test_support::RecordingAudioService>();
     std::shared_ptr<Context> context = Context::CreateRoot();
 };
 
@@ -74,7 +74,7 @@ TEST_F(MessageBoxTest, TheLatestMessageShowsAndOneTapClosesTheBox) {
 
     Click(*context->Resolve<GenericMessageView>()->Button());
     EXPECT_FALSE(Shown("GenericMessageView"));
-    EXPECT_EQ(audio->clicks, 1);
+    EXPECT_EQ(audio->Count("click"), 1);
 }
 
 TEST_F(MessageBoxTest, OnlyTheLatestOpeningsConfirmRunsAndOnlyOnce) {
@@ -101,7 +101,7 @@ TEST_F(MessageBoxTest, CancelRunsNoConfirmAndTheNextOpeningRunsOnlyItsOwn) {
     model->ShowPopup(Confirm("First", [&] { ++first; }));
     Click(*ConfirmView().CancelButton());
     EXPECT_FALSE(Shown("ConfirmPopupView"));
-    EXPECT_EQ(audio->clicks, 1);
+    EXPECT_EQ(audio->Count("click"), 1);
 
     model->ShowPopup(Confirm("Second", [&] { ++second; }));
     Click(*ConfirmView().ConfirmButton());
@@ -113,7 +113,7 @@ TEST_F(MessageBoxTest, ConfirmingWithoutAnActionJustCloses) {
     context->Resolve<IConfirmPopupModel>()->ShowPopup(Confirm("Title", {}));
     Click(*ConfirmView().ConfirmButton());
     EXPECT_FALSE(Shown("ConfirmPopupView"));
-    EXPECT_EQ(audio->clicks, 1);
+    EXPECT_EQ(audio->Count("click"), 1);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "game/frame/popups/popup_service.hpp"
 #include "game/frame/popups/view_builder.hpp"
 #include "tests/game/frame/popups/click.hpp"
-#include "tests/game/frame/popups/fake_audio_service.hpp"
+#include "tests/support/recording_audio_service.hpp"
 
 namespace popups {
 namespace {
@@ -86,7 +86,7 @@ public:
     // The scope of the popup's own context.
     lifetime::Disposer popupScope;
     pausing::PauseService pause{disposer, time};
-    testing::FakeAudioService audio;
+    test_support::RecordingAudioService audio;
     PopupService popups{disposer};
     engine::tween::TweenManager tweens;
     std::unique_ptr<TestPopupController> controller;
@@ -163,15 +163,15 @@ TEST_F(PopupControllerTest, CloseTapsDuringAnAnimationAreIgnoredWithoutSound) {
     controller->OpenPopup();
     Click(*View().CloseButton());
     Click(*View().RaycastBlockerButton());
-    EXPECT_EQ(audio.clicks, 0);
+    EXPECT_EQ(audio.Count("click"), 0);
     EXPECT_EQ(controller->State(), PopupState::Opening);
 
     Advance(0.6);
     Click(*View().RaycastBlockerButton());
-    EXPECT_EQ(audio.clicks, 1);
+    EXPECT_EQ(audio.Count("click"), 1);
     EXPECT_EQ(controller->State(), PopupState::Closing);
     Click(*View().CloseButton());
-    EXPECT_EQ(audio.clicks, 1);
+    EXPECT_EQ(audio.Count("click"), 1);
 }
 
 TEST_F(PopupControllerTest, OpeningAnOpeningOrOpenPopupDoesNothing) {

@@ -1,7 +1,5 @@
 #include "tests/game/frame/welcome/content_scenes_world.hpp"
 
-#include "engine/input/input_script.hpp"
-#include "engine/input/input_script_player.hpp"
 #include "engine/platform/random.hpp"
 #include "engine/scene/camera.hpp"
 #include "game/frame/controls/overlay_camera_view.hpp"
@@ -21,7 +19,8 @@
 #include "game/gameplay/hud_coins/hud_coins_installer.hpp"
 #include "game/gameplay/level/level_installer.hpp"
 #include "game/gameplay/particles/particle_target_service.hpp"
-#include "game/services/analytics/i_analytics_service.hpp"
+#include "tests/support/headless_world.hpp"
+#include "tests/support/silent_analytics.hpp"
 
 namespace content_scenes::testing {
 
@@ -29,29 +28,12 @@ namespace {
 
 using engine::di::Context;
 
-template <class T>
-std::shared_ptr<T> Borrowed(T& object) {
-    return std::shared_ptr<T>(std::shared_ptr<void>(), &object);
-}
-
-std::filesystem::path ScratchFolder(const std::string& name) {
-    auto folder = std::filesystem::temp_directory_path() / "fernwick_content_scenes" / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-class SilentAnalytics final : public analytics::IAnalyticsService {
-public:
-    void LogLevelStart(int) override {}
-    void LogAWatched(ads::AdPlacement) override {}
-    void LogWallpaperInstalled(int, int) override {}
-};
+using test_support::Borrowed;
 
 }  // namespace
 
 ContentScenesWorld::ContentScenesWorld(WorldSettings settings)
-    : folder(ScratchFolder(settings.name)),
+    : folder(test_support::ScratchFolder("fernwick_content_scenes", settings.name)),
       clock(engine::time::DateTime(2024, 5, 1, 12, 0, 0, engine::time::DateTimeKind::Utc)),
       loop({.fixedStep = true, .paced = false}),
       router([this] { return Roots(); }) {
@@ -93,7 +75,7 @@ ContentScenesWorld::ContentScenesWorld(WorldSettings settings)
     game->Install(savegame::SavegameInstaller(savegameService));
     game->BindInstance(audio).As<audio::IAudioService>();
     game->BindInstance(upgrades).As<upgrades::IUpgradeModel>();
-    game->BindInstance(std::make_shared<SilentAnalytics>()).As<analytics::IAnalyticsService>();
+    game->BindInstance(std::make_shared<test_support::SilentAnalytics>()).As<analytics::IAnalyticsService>();
     game->BindInstance(std::static_pointer_cast<controls::OverlayCameraView>(overlayCamera.shared_from_this()))
         .AsSelf();
     game->Bind<pausing::PauseService>([this](Context& c) {
@@ -149,9 +131,7 @@ void ContentScenesWorld::Load(int sceneIndex) {
     RunUntil([this, sceneIndex] { return SceneLoading().CurrentSceneIndex().Value() == sceneIndex; });
 }
 
-void ContentScenesWorld::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) loop.Step();
-}
+void ContentScenesWorld::RunFrames(int count) { test_support::RunFrames(loop, count); }
 
 bool ContentScenesWorld::RunUntil(const std::function<bool()>& done, int limit) {
     for (int i = 0; i < limit; ++i) {
@@ -162,15 +142,7 @@ bool ContentScenesWorld::RunUntil(const std::function<bool()>& done, int limit) 
 }
 
 int ContentScenesWorld::Play(const std::string& script) {
-    const int64_t start = loop.Time().FrameCount() + 1;
-    auto parsed = engine::input::InputScript::Parse(script);
-    engine::input::InputScriptPlayer player(parsed, router, appEvents, [this] { return Roots(); });
-    const int64_t last = parsed.Actions().empty() ? 0 : parsed.Actions().back().frame;
-    auto input =
-        loop.Add(engine::loop::FramePhase::Input, [&] { player.InjectFrame(loop.Time().FrameCount() - start); });
-    RunFrames(static_cast<int>(last) + 1);
-    input->Dispose();
-    return player.SkippedActions();
+    return test_support::PlayInputScript(loop, router, appEvents, [this] { return Roots(); }, script);
 }
 
 std::vector<engine::scene::Node*> ContentScenesWorld::Roots() {

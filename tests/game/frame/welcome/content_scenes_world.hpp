@@ -25,63 +25,13 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/fake_clock.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "game/frame/audio/i_audio_service.hpp"
 #include "game/frame/savegame/savegame.hpp"
 #include "game/frame/scenes/i_scene_loading_service.hpp"
 #include "game/frame/transitions/cloud_transition_view.hpp"
-#include "game/progression/upgrades/i_upgrade_model.hpp"
+#include "tests/support/recording_audio_service.hpp"
+#include "tests/support/stub_upgrade_model.hpp"
 
 namespace content_scenes::testing {
-
-class ClickCountingAudio final : public audio::IAudioService {
-public:
-    int clicks = 0;
-
-    void SetMuteAll(bool) override {}
-    bool MusicEnabled() const override { return true; }
-    void SetMusicEnabled(bool) override {}
-    bool SfxEnabled() const override { return true; }
-    void SetSfxEnabled(bool) override {}
-    void PlayConnectSelectSfx(int) override {}
-    void PlayButtonClickSfx() override { ++clicks; }
-    void PlayConnectCombineSfx() override {}
-    void PlayElementEvolveSfx() override {}
-    void PlayWinLevelSfx() override {}
-    void PlayOrganizeBoosterSfx() override {}
-    void PlayEvolveBoosterSfx() override {}
-    void PlayCombineBoosterSfx() override {}
-    void PlayReceivedItemSfx() override {}
-    void PlayParticleHitSfx() override {}
-    void PlayUpgradeReadySfx() override {}
-    void PlayUpgradeApplySfx() override {}
-};
-
-// Upgrades whose unlock the test switches; popup requests are counted.
-class SwitchableUpgrades final : public upgrades::IUpgradeModel {
-public:
-    engine::rx::ReactiveProperty<bool> unlocked{false};
-    int popupRequests = 0;
-
-    SwitchableUpgrades() {
-        _requests = _openPopup.AsObservable().Subscribe([this](engine::rx::Unit) { ++popupRequests; });
-    }
-    const engine::rx::IReadOnlyReactiveProperty<int>& MinimumElementLevel() const override { return _one; }
-    engine::rx::Subject<engine::rx::Unit>& OpenPopupCommand() override { return _openPopup; }
-    const engine::rx::IReadOnlyReactiveProperty<bool>& UpgradeFeatureUnlocked() const override { return unlocked; }
-    const engine::rx::IReadOnlyReactiveProperty<int>& TargetRequired() const override { return _one; }
-    const engine::rx::IReadOnlyReactiveProperty<int>& TargetProgress() const override { return _zero; }
-    const engine::rx::IReadOnlyReactiveProperty<bool>& UpgradeReady() const override { return _false; }
-    const engine::rx::IReadOnlyReactiveProperty<bool>& CurrentUpgradeUnlocked() const override { return _false; }
-    void Upgrade(int) override {}
-    void AddProgress(int) override {}
-
-private:
-    engine::rx::Subject<engine::rx::Unit> _openPopup;
-    engine::rx::Disposable _requests;
-    engine::rx::ReactiveProperty<bool> _false{false};
-    engine::rx::ReactiveProperty<int> _one{1};
-    engine::rx::ReactiveProperty<int> _zero{0};
-};
 
 struct WorldSettings {
     // Names the scratch folder.
@@ -133,8 +83,8 @@ public:
     // Small pictures: the tests look at which picture shows, not at its pixels.
     std::shared_ptr<engine::assets::ArtKit> art =
         std::make_shared<engine::assets::ArtKit>(engine::assets::ArtKitSettings{64, 48, {108, 192}});
-    std::shared_ptr<ClickCountingAudio> audio = std::make_shared<ClickCountingAudio>();
-    std::shared_ptr<SwitchableUpgrades> upgrades = std::make_shared<SwitchableUpgrades>();
+    std::shared_ptr<test_support::RecordingAudioService> audio = std::make_shared<test_support::RecordingAudioService>();
+    std::shared_ptr<test_support::StubUpgradeModel> upgrades = std::make_shared<test_support::StubUpgradeModel>(1);
     std::shared_ptr<engine::di::Context> application;
     std::shared_ptr<engine::di::Context> game;
     std::map<int, std::shared_ptr<engine::di::Context>> sceneContexts;

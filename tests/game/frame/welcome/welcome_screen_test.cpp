@@ -51,7 +51,7 @@ protected:
 
 TEST_F(WelcomeScreenTest, PlayClicksClosesTheCloudsLoadsTheMapBehindThemAndOpensThemAgain) {
     ASSERT_EQ(world.Play("0 tap WelcomeScreenView/playButton"), 0);
-    EXPECT_EQ(world.audio->clicks, 1);
+    EXPECT_EQ(world.audio->Count("click"), 1);
     EXPECT_TRUE(world.Clouds().Visible());
     EXPECT_EQ(*mapLoads, 0);
 
@@ -68,7 +68,7 @@ TEST_F(WelcomeScreenTest, PlayClicksClosesTheCloudsLoadsTheMapBehindThemAndOpens
 TEST_F(WelcomeScreenTest, ATapWhileTheCloudsCloseLandsOnTheCover) {
     LogCapture log;
     ASSERT_EQ(world.Play("0 tap WelcomeScreenView/playButton\n10 tap WelcomeScreenView/playButton"), 0);
-    EXPECT_EQ(world.audio->clicks, 1);
+    EXPECT_EQ(world.audio->Count("click"), 1);
     EXPECT_TRUE(log.Lines().empty());
     world.RunFrames(CoverFrames() + 120);
     EXPECT_EQ(*mapLoads, 1);
@@ -81,7 +81,7 @@ TEST_F(WelcomeScreenTest, ASecondClickWhileTheCloudsCloseIsRefusedAndTheMapLoads
     ASSERT_EQ(world.Play("0 tap WelcomeScreenView/playButton"), 0);
     world.RunFrames(10);
     ClickPlayButton();
-    EXPECT_EQ(world.audio->clicks, 2);
+    EXPECT_EQ(world.audio->Count("click"), 2);
     EXPECT_EQ(log.Lines(), (std::vector<LogLine>{{LogLevel::Error, "Fading animation is already in progress"}}));
 
     world.RunFrames(CoverFrames() + 120);

@@ -88,8 +88,8 @@ TEST_F(ConnectTutorialScenario, FiveInARowThenTheDiagonal) {
     EXPECT_EQ(world.Play(Chain({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}})), 0);
     EXPECT_EQ(world.audio->selectCounts, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(world.vibration->vibrations, 5);
-    EXPECT_EQ(world.audio->combines, 1);
-    EXPECT_GE(world.audio->evolves, 1);
+    EXPECT_EQ(world.audio->Count("combine"), 1);
+    EXPECT_GE(world.audio->Count("evolve"), 1);
     const Rows diagonal{{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {1, 1, 3, 1, 1}, {3, 2, 1, 2, 3}};
     EXPECT_EQ(world.BoardRows(), diagonal);
     EXPECT_EQ(world.SavedBoardRows(), diagonal);
@@ -114,7 +114,7 @@ TEST_F(ConnectTutorialScenario, ShortChainDuringTheTutorialIsDroppedAndTheBoardS
     world.StartLevel();
     EXPECT_EQ(world.Play(Chain({{0, 0}, {1, 0}, {2, 0}, {3, 0}})), 0);
     EXPECT_EQ(world.BoardRows().back(), (std::vector<int>{1, 1, 1, 1, 1}));
-    EXPECT_EQ(world.audio->combines, 0);
+    EXPECT_EQ(world.audio->Count("combine"), 0);
     EXPECT_EQ(world.Tutorial().ConnectTutorial().Value(), ConnectTutorialType::ConnectHorizontal);
     for (const auto& column : world.Board().Elements()) {
         for (const auto& element : column) {

@@ -31,6 +31,7 @@
 #include "game/gameplay/particles/particles_installer.hpp"
 #include "game/gameplay/tutorial/tutorial_installer.hpp"
 #include "game/progression/level_won/win_level_view.hpp"
+#include "tests/support/headless_world.hpp"
 
 namespace gameplay_scene::testing {
 
@@ -38,18 +39,7 @@ namespace {
 
 using engine::di::Context;
 
-// A context-owned object that someone else keeps alive.
-template <class T>
-std::shared_ptr<T> Borrowed(T& object) {
-    return std::shared_ptr<T>(std::shared_ptr<void>(), &object);
-}
-
-std::filesystem::path ScratchFolder(const std::string& name) {
-    auto folder = std::filesystem::temp_directory_path() / "fernwick_gameplay_scene" / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+using test_support::Borrowed;
 
 // Level pictures at half the screen's size: quicker to draw, and the background
 // view scales them to cover the view all the same.
@@ -72,7 +62,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 }  // namespace
 
 GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJson)
-    : folder(ScratchFolder(name)),
+    : folder(test_support::ScratchFolder("fernwick_gameplay_scene", name)),
       clock(engine::time::DateTime(2024, 5, 1, 12, 0, 0, engine::time::DateTimeKind::Utc)),
       loop({.fixedStep = true, .paced = false}),
       router([this] { return Roots(); }) {
@@ -125,8 +115,8 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
     game->BindInstance(std::make_shared<NoAds>()).As<ads::IAdsService>();
     game->BindInstance(audio).As<audio::IAudioService>();
     game->BindInstance(vibration).As<vibration::IVibrationService>();
-    game->BindInstance(std::make_shared<FixedUpgrades>()).As<upgrades::IUpgradeModel>();
-    game->BindInstance(std::make_shared<SilentAnalytics>()).As<analytics::IAnalyticsService>();
+    game->BindInstance(std::make_shared<test_support::StubUpgradeModel>()).As<upgrades::IUpgradeModel>();
+    game->BindInstance(std::make_shared<test_support::SilentAnalytics>()).As<analytics::IAnalyticsService>();
     game->Bind<pausing::PauseService>([this](Context& c) {
             return std::make_shared<pausing::PauseService>(*c.Resolve<lifetime::IDisposer>(), loop.Time());
         })
@@ -182,9 +172,7 @@ void GameplayWorld::StartLevel() {
     Settle();
 }
 
-void GameplayWorld::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) loop.Step();
-}
+void GameplayWorld::RunFrames(int count) { test_support::RunFrames(loop, count); }
 
 void GameplayWorld::Settle(int limit) {
     auto service = game->Resolve<board::IGameBoardAnimationService>();
@@ -193,16 +181,9 @@ void GameplayWorld::Settle(int limit) {
 }
 
 int GameplayWorld::Play(const std::string& script) {
-    const int64_t start = loop.Time().FrameCount() + 1;
-    auto parsed = engine::input::InputScript::Parse(script);
-    engine::input::InputScriptPlayer player(parsed, router, appEvents, [this] { return Roots(); });
-    const int64_t last = parsed.Actions().empty() ? 0 : parsed.Actions().back().frame;
-    auto input = loop.Add(engine::loop::FramePhase::Input,
-                          [&] { player.InjectFrame(loop.Time().FrameCount() - start); });
-    RunFrames(static_cast<int>(last) + 1);
-    input->Dispose();
+    const int skipped = test_support::PlayInputScript(loop, router, appEvents, [this] { return Roots(); }, script);
     Settle();
-    return player.SkippedActions();
+    return skipped;
 }
 
 engine::scene::Node& GameplayWorld::SceneRoot() { return *sceneManager.GetSceneByBuildIndex(4).Root(); }

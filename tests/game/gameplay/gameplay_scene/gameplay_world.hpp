@@ -29,7 +29,6 @@
 #include "engine/scene/template_registry.hpp"
 #include "engine/time/fake_clock.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "game/frame/audio/i_audio_service.hpp"
 #include "game/frame/scenes/i_scene_loading_service.hpp"
 #include "game/frame/savegame/savegame_service.hpp"
 #include "game/frame/vibration/i_vibration_service.hpp"
@@ -37,36 +36,12 @@
 #include "game/gameplay/elements/element_view_pool.hpp"
 #include "game/gameplay/level/game_model.hpp"
 #include "game/gameplay/tutorial/tutorial_model.hpp"
-#include "game/progression/upgrades/i_upgrade_model.hpp"
 #include "game/services/ads/i_ads_service.hpp"
-#include "game/services/analytics/i_analytics_service.hpp"
+#include "tests/support/recording_audio_service.hpp"
+#include "tests/support/silent_analytics.hpp"
+#include "tests/support/stub_upgrade_model.hpp"
 
 namespace gameplay_scene::testing {
-
-class RecordingAudio final : public audio::IAudioService {
-public:
-    std::vector<int> selectCounts;
-    int combines = 0;
-    int evolves = 0;
-
-    void SetMuteAll(bool) override {}
-    bool MusicEnabled() const override { return true; }
-    void SetMusicEnabled(bool) override {}
-    bool SfxEnabled() const override { return true; }
-    void SetSfxEnabled(bool) override {}
-    void PlayConnectSelectSfx(int connectedCount) override { selectCounts.push_back(connectedCount); }
-    void PlayButtonClickSfx() override {}
-    void PlayConnectCombineSfx() override { ++combines; }
-    void PlayElementEvolveSfx() override { ++evolves; }
-    void PlayWinLevelSfx() override {}
-    void PlayOrganizeBoosterSfx() override {}
-    void PlayEvolveBoosterSfx() override {}
-    void PlayCombineBoosterSfx() override {}
-    void PlayReceivedItemSfx() override {}
-    void PlayParticleHitSfx() override {}
-    void PlayUpgradeReadySfx() override {}
-    void PlayUpgradeApplySfx() override {}
-};
 
 class RecordingVibration final : public vibration::IVibrationService {
 public:
@@ -77,28 +52,6 @@ public:
     void Vibrate() override { ++vibrations; }
     vibration::VibrationType GetVibrationType() const override { return {}; }
     void SetVibrationType(vibration::VibrationType) override {}
-};
-
-class FixedUpgrades final : public upgrades::IUpgradeModel {
-public:
-    engine::rx::ReactiveProperty<int> minimumElementLevel{1};
-
-    const engine::rx::IReadOnlyReactiveProperty<int>& MinimumElementLevel() const override {
-        return minimumElementLevel;
-    }
-    engine::rx::Subject<engine::rx::Unit>& OpenPopupCommand() override { return _openPopup; }
-    const engine::rx::IReadOnlyReactiveProperty<bool>& UpgradeFeatureUnlocked() const override { return _false; }
-    const engine::rx::IReadOnlyReactiveProperty<int>& TargetRequired() const override { return _zero; }
-    const engine::rx::IReadOnlyReactiveProperty<int>& TargetProgress() const override { return _zero; }
-    const engine::rx::IReadOnlyReactiveProperty<bool>& UpgradeReady() const override { return _false; }
-    const engine::rx::IReadOnlyReactiveProperty<bool>& CurrentUpgradeUnlocked() const override { return _false; }
-    void Upgrade(int) override {}
-    void AddProgress(int) override {}
-
-private:
-    engine::rx::Subject<engine::rx::Unit> _openPopup;
-    engine::rx::ReactiveProperty<bool> _false{false};
-    engine::rx::ReactiveProperty<int> _zero{0};
 };
 
 // No rewarded ad is ever ready.
@@ -118,13 +71,6 @@ public:
 private:
     engine::rx::ReactiveProperty<bool> _ready{false};
     engine::rx::Subject<ads::AdPlacement> _watched;
-};
-
-class SilentAnalytics final : public analytics::IAnalyticsService {
-public:
-    void LogLevelStart(int) override {}
-    void LogAWatched(ads::AdPlacement) override {}
-    void LogWallpaperInstalled(int, int) override {}
 };
 
 // The gameplay scene is the current one from the start; a test may set another.
@@ -188,7 +134,7 @@ public:
     // The overlay camera's node, outside every drawn root.
     std::shared_ptr<engine::scene::Node> overlayCamera = engine::scene::Node::Create("OverlayCameraView");
     std::shared_ptr<FixedSceneLoading> sceneLoading = std::make_shared<FixedSceneLoading>();
-    std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
+    std::shared_ptr<test_support::RecordingAudioService> audio = std::make_shared<test_support::RecordingAudioService>();
     std::shared_ptr<RecordingVibration> vibration = std::make_shared<RecordingVibration>();
     std::shared_ptr<engine::di::Context> application;
     std::shared_ptr<engine::di::Context> game;

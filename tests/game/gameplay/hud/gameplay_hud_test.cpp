@@ -16,6 +16,10 @@
 #include "game/progression/upgrades/upgrade_model.hpp"
 #include "game/frame/popups/view_builder.hpp"
 #include "hud_fakes.hpp"
+#include "tests/support/counting_savegame_service.hpp"
+#include "tests/support/recording_audio_service.hpp"
+#include "tests/support/silent_analytics.hpp"
+#include "tests/support/switchable_pause.hpp"
 
 namespace {
 
@@ -79,10 +83,10 @@ protected:
     engine::tween::TweenManager _tweens;
     engine::assets::ArtKit _art;
     engine::rx::MessageBroker _broker;
-    hud_test::FakePause _pause;
-    hud_test::FakeSavegameService _savegameService{_savegame};
-    hud_test::FakeAnalytics _analytics;
-    hud_test::FakeAudio _audio;
+    test_support::SwitchablePause _pause{true};  // the game starts paused
+    test_support::CountingSavegameService _savegameService{_savegame};
+    test_support::SilentAnalytics _analytics;
+    test_support::RecordingAudioService _audio;
     board::GameBoardAnimationService _animations{_gameScope};
     popups::PopupService _popups{_gameScope};
     particles::ParticleTargetService _targets;
@@ -123,12 +127,12 @@ TEST_F(GameplayHudTest, FullDisplayPublishesTheWinHalfASecondLaterAndFadesBoardA
     StartLevel();
     _gameModel->UpdateTargetProgress(1);
     Frame();
-    EXPECT_EQ(_audio.Count("win"), 0u) << "the goal completes when the shown progress is full, not before";
+    EXPECT_EQ(_audio.Count("win"), 0) << "the goal completes when the shown progress is full, not before";
 
     _gameModel->BufferedTargetProgress().Debuffer(1);
     Frame();
-    EXPECT_EQ(_audio.Count("win"), 1u);
-    EXPECT_EQ(_audio.Count("hit"), 1u);
+    EXPECT_EQ(_audio.Count("win"), 1);
+    EXPECT_EQ(_audio.Count("hit"), 1);
     EXPECT_TRUE(_view->TargetProgressView().GetParts().targetRays.ActiveSelf());
 
     _pause.Pause();
@@ -156,7 +160,7 @@ TEST_F(GameplayHudTest, ALevelEnteredWithItsGoalFullCompletesAtTheEndOfTheFade) 
     _savegame.Progress.TargetProgress = 1;
     Enter();
     StartLevel();
-    EXPECT_EQ(_audio.Count("win"), 1u);
+    EXPECT_EQ(_audio.Count("win"), 1);
     Seconds(0.5 + 2 * KFrame);
     EXPECT_EQ(_wins, 1);
 }
@@ -213,7 +217,7 @@ TEST_F(GameplayHudTest, UpgradeButtonWorksOnlyWhilePlayIsAllowed) {
     Seconds(0.25 + 2 * KFrame);
     hud_test::Tap(button);
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(_audio.Count("click"), 1u);
+    EXPECT_EQ(_audio.Count("click"), 1);
     Collect(1);
     hud_test::Tap(button);
     EXPECT_EQ(opened, 1) << "after the goal is reached";
@@ -224,7 +228,7 @@ TEST_F(GameplayHudTest, UpgradeReadinessSoundsOnlyWhenGainedDuringPlay) {
     Enter();
     const int required = _upgrades->TargetRequired().Value();
     _upgrades->AddProgress(required);
-    EXPECT_EQ(_audio.Count("ready"), 1u);
+    EXPECT_EQ(_audio.Count("ready"), 1);
     EXPECT_TRUE(_view->GetParts().upgradeButtonAnimator.GetBool(hud::GameplayHudView::KReadyHash));
     _upgrades->Upgrade(1);
     const auto& fill = _view->UpgradeProgress().GetParts().targetProgressFill;
@@ -236,7 +240,7 @@ TEST_F(GameplayHudTest, EnteringWithAReadyUpgradeShowsItWithoutTheSound) {
     _savegame.Upgrades = {1, _elementsConfig.GetElementSettings(1).UpgradeTarget()};
     Enter();
     EXPECT_TRUE(_view->GetParts().upgradeButtonAnimator.GetBool(hud::GameplayHudView::KReadyHash));
-    EXPECT_EQ(_audio.Count("ready"), 0u);
+    EXPECT_EQ(_audio.Count("ready"), 0);
     EXPECT_FLOAT_EQ(_view->UpgradeProgress().GetParts().targetProgressFill.FillAmount(), 1.0f);
     EXPECT_EQ(_view->UpgradeButton().GetNode().GetTransform().LocalScale(), (engine::gfx::Vec3{1, 1, 1}))
         << "no punch for the progress found on entry";
@@ -258,7 +262,7 @@ TEST_F(GameplayHudTest, EachLandingSoundsAndPunchesWhileTheTextMovesOncePerFrame
     _gameModel->UpdateTargetProgress(3);
     for (int i = 0; i < 3; ++i) _gameModel->BufferedTargetProgress().Debuffer(1);
     Frame();
-    EXPECT_EQ(_audio.Count("hit"), 3u);
+    EXPECT_EQ(_audio.Count("hit"), 3);
     EXPECT_EQ(shown.size(), 1u);
     EXPECT_EQ(text.GetText(), "3/" + std::to_string(required));
     Seconds(1);

@@ -11,6 +11,8 @@
 #include "game/gameplay/particles/particle_target_service.hpp"
 #include "game/gameplay/tutorial/tutorial_model.hpp"
 #include "hud_fakes.hpp"
+#include "tests/support/recording_audio_service.hpp"
+#include "tests/support/switchable_pause.hpp"
 
 namespace {
 
@@ -53,8 +55,8 @@ protected:
     std::shared_ptr<particles::ParticleTargetService> _targets = std::make_shared<particles::ParticleTargetService>();
     std::shared_ptr<engine::di::Context> _context = engine::di::Context::CreateRoot();
     tutorial::TutorialModel _tutorial{_savegame, _gameScope};
-    hud_test::FakePause _pause;
-    hud_test::FakeAudio _audio;
+    test_support::SwitchablePause _pause{true};  // the game starts paused
+    test_support::RecordingAudioService _audio;
     engine::tween::TweenManager _tweens;
     engine::assets::ArtKit _art;
     std::shared_ptr<engine::scene::Node> _viewRoot = hud::HudView::Create(_art, _tweens);
@@ -65,7 +67,7 @@ protected:
 TEST_F(HudBarTest, TheMapButtonCoversTheScreenPausesThenLoadsTheMap) {
     _pause.Unpause();
     hud_test::Tap(_view->ButtonMap());
-    EXPECT_EQ(_audio.Count("click"), 1u);
+    EXPECT_EQ(_audio.Count("click"), 1);
     EXPECT_EQ(_steps, std::vector<std::string>{"clouds"});
     EXPECT_FALSE(_pause.Paused().Value()) << "play goes on under the clouds";
     _sceneChange.Finish();

@@ -9,76 +9,16 @@
 #include "engine/platform/i_platform_info.hpp"
 #include "engine/rx/reactive_property.hpp"
 #include "engine/rx/subject.hpp"
-#include "game/frame/audio/i_audio_service.hpp"
-#include "game/frame/pause/i_pause_service.hpp"
 #include "game/frame/resources/i_resources_service.hpp"
-#include "game/frame/savegame/i_savegame_service.hpp"
 #include "game/frame/scenes/i_scene_loading_service.hpp"
 #include "game/frame/transitions/i_screen_transition_service.hpp"
 #include "game/gameplay/particles/i_particle_attractor_service.hpp"
 #include "game/progression/level_won/i_background_picture.hpp"
 #include "game/progression/level_won/i_spins_reward.hpp"
 #include "game/progression/level_won/i_wallpaper_unlocks.hpp"
-#include "game/progression/upgrades/i_upgrade_model.hpp"
 #include "game/services/ads/i_ads_service.hpp"
-#include "game/services/analytics/i_analytics_service.hpp"
 
 namespace level_won_test {
-
-class FakePause final : public pausing::IPauseService {
-public:
-    const engine::rx::IReadOnlyReactiveProperty<bool>& Paused() const override { return _paused; }
-    void Pause() override { _paused.SetValue(true); }
-    void Unpause() override { _paused.SetValue(false); }
-
-private:
-    engine::rx::ReactiveProperty<bool> _paused{false};  // a level was being played
-};
-
-class FakeSavegameService final : public savegame::ISavegameService {
-public:
-    explicit FakeSavegameService(savegame::Savegame& savegame) : _savegame(savegame) {}
-    savegame::Savegame& GetSavegame() override { return _savegame; }
-    std::shared_ptr<savegame::Savegame> SharedSavegame() const override { return nullptr; }
-    engine::rx::Observable<savegame::Savegame*> PreSaveCallback() const override { return _preSave.AsObservable(); }
-    void Save(bool) override { ++saves; }
-    void ResetSavegame() override {}
-    void LoadSavegame(const std::string&) override {}
-    int saves = 0;
-
-private:
-    savegame::Savegame& _savegame;
-    engine::rx::Subject<savegame::Savegame*> _preSave;
-};
-
-class FakeAnalytics final : public analytics::IAnalyticsService {
-public:
-    void LogLevelStart(int) override {}
-    void LogAWatched(ads::AdPlacement) override {}
-    void LogWallpaperInstalled(int, int) override {}
-};
-
-class FakeAudio final : public audio::IAudioService {
-public:
-    void SetMuteAll(bool) override {}
-    bool MusicEnabled() const override { return true; }
-    void SetMusicEnabled(bool) override {}
-    bool SfxEnabled() const override { return true; }
-    void SetSfxEnabled(bool) override {}
-    void PlayConnectSelectSfx(int) override {}
-    void PlayButtonClickSfx() override { ++clicks; }
-    void PlayConnectCombineSfx() override {}
-    void PlayElementEvolveSfx() override {}
-    void PlayWinLevelSfx() override {}
-    void PlayOrganizeBoosterSfx() override {}
-    void PlayEvolveBoosterSfx() override {}
-    void PlayCombineBoosterSfx() override {}
-    void PlayReceivedItemSfx() override {}
-    void PlayParticleHitSfx() override {}
-    void PlayUpgradeReadySfx() override {}
-    void PlayUpgradeApplySfx() override {}
-    int clicks = 0;
-};
 
 // Records every coin flight and lets the coins land at once.
 class FakeAttractor final : public particles::IParticleAttractorService {
@@ -186,29 +126,6 @@ public:
     engine::platform::RuntimePlatform Platform() const override { return platform; }
     bool IsDebugBuild() const override { return false; }
     engine::platform::RuntimePlatform platform = engine::platform::RuntimePlatform::Desktop;
-};
-
-class FakeUpgrades final : public upgrades::IUpgradeModel {
-public:
-    const engine::rx::IReadOnlyReactiveProperty<int>& MinimumElementLevel() const override {
-        return minimumElementLevel;
-    }
-    engine::rx::Subject<engine::rx::Unit>& OpenPopupCommand() override { return _openPopup; }
-    const engine::rx::IReadOnlyReactiveProperty<bool>& UpgradeFeatureUnlocked() const override { return _false; }
-    const engine::rx::IReadOnlyReactiveProperty<int>& TargetRequired() const override { return required; }
-    const engine::rx::IReadOnlyReactiveProperty<int>& TargetProgress() const override { return progress; }
-    const engine::rx::IReadOnlyReactiveProperty<bool>& UpgradeReady() const override { return _false; }
-    const engine::rx::IReadOnlyReactiveProperty<bool>& CurrentUpgradeUnlocked() const override { return _false; }
-    void Upgrade(int) override {}
-    void AddProgress(int) override {}
-
-    engine::rx::ReactiveProperty<int> minimumElementLevel{1};
-    engine::rx::ReactiveProperty<int> required{30};
-    engine::rx::ReactiveProperty<int> progress{0};
-
-private:
-    engine::rx::Subject<engine::rx::Unit> _openPopup;
-    engine::rx::ReactiveProperty<bool> _false{false};
 };
 
 }  // namespace level_won_test

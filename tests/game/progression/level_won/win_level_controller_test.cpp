@@ -18,6 +18,11 @@
 #include "game/gameplay/tutorial/tutorial_model.hpp"
 #include "game/progression/complete_chapter/complete_chapter_event.hpp"
 #include "level_won_fakes.hpp"
+#include "tests/support/counting_savegame_service.hpp"
+#include "tests/support/recording_audio_service.hpp"
+#include "tests/support/silent_analytics.hpp"
+#include "tests/support/stub_upgrade_model.hpp"
+#include "tests/support/switchable_pause.hpp"
 
 namespace {
 
@@ -67,7 +72,7 @@ protected:
         _sceneScope = std::make_unique<lifetime::Disposer>();
         _modelScope = std::make_unique<lifetime::Disposer>();
         _levelStarts = 0;
-        _audio.clicks = 0;
+        _audio.played.clear();
         _ads.placements.clear();
     }
 
@@ -137,10 +142,10 @@ protected:
         std::make_shared<engine::assets::ArtKit>(engine::assets::ArtKitSettings{.pictureSize = {54, 96}});
     engine::assets::AssetLoader _loader;
     engine::rx::MessageBroker _broker;
-    level_won_test::FakePause _pause;
-    level_won_test::FakeSavegameService _savegameService{_savegame};
-    level_won_test::FakeAnalytics _analytics;
-    level_won_test::FakeAudio _audio;
+    test_support::SwitchablePause _pause{false};  // a level was being played
+    test_support::CountingSavegameService _savegameService{_savegame};
+    test_support::SilentAnalytics _analytics;
+    test_support::RecordingAudioService _audio;
     board::GameBoardAnimationService _animations{_gameScope};
     tutorial::TutorialModel _tutorial{_savegame, _gameScope};
     resources::ResourcesService _resources{_savegame.Resources, _gameScope, _scheduler};
@@ -154,7 +159,7 @@ protected:
     level_won_test::FakeTransitions _transitions;
     level_won_test::FakeSceneLoading _sceneLoading;
     level_won_test::FakePlatform _platform;
-    level_won_test::FakeUpgrades _upgrades;
+    test_support::StubUpgradeModel _upgrades{30};
     std::shared_ptr<engine::di::Context> _context = engine::di::Context::CreateRoot();
     std::shared_ptr<hud_coins::HudCoinsController::Factory> _coinsFactory =
         std::make_shared<hud_coins::HudCoinsController::Factory>(
@@ -192,7 +197,7 @@ TEST_F(WinLevelControllerTest, CoinsAreCountedPaidOnNextFlownToTheCounterAndTheN
 
     const int saves = _savegameService.saves;
     Tap(Reward().NextButton());
-    EXPECT_EQ(_audio.clicks, 1);
+    EXPECT_EQ(_audio.Count("click"), 1);
     EXPECT_EQ(_resources.Coins().Value(), 250u);
     EXPECT_EQ(_resources.BufferedCoins().BufferedAmount(), 250u) << "held back until the coins land";
     EXPECT_EQ(Level(), 2);
@@ -341,7 +346,7 @@ TEST_F(WinLevelControllerTest, WallpapersAreAnnouncedOnlyWithTheAlbumAndItsTutor
             EXPECT_EQ(_levelStarts, 0) << "the wallpaper waits for its Next";
             Tap(Wallpaper().NextButton());
             Tap(Wallpaper().NextButton());
-            EXPECT_EQ(_audio.clicks, 2) << "a second press during the slide does nothing";
+            EXPECT_EQ(_audio.Count("click"), 2) << "a second press during the slide does nothing";
         }
         RunToLevelStart();
         EXPECT_EQ(_levelStarts, 1);
@@ -428,14 +433,14 @@ TEST_F(WinLevelControllerTest, TheUpgradeIsAnnouncedWhenTheNewLevelIsExactlyItsU
         auto& upgrade = View().UpgradeUnlockedView();
         EXPECT_EQ(Shown(upgrade), test.shown);
         Tap(upgrade.NextButton());
-        EXPECT_EQ(_audio.clicks, 1) << "deaf while it slides in";
+        EXPECT_EQ(_audio.Count("click"), 1) << "deaf while it slides in";
         Seconds(1);
         if (test.shown) {
             EXPECT_EQ(upgrade.TargetDescription().GetText(), "Connect 30");
             EXPECT_EQ(upgrade.TargetProgress().GetParts().targetText->GetText(), "12/30");
             EXPECT_EQ(_levelStarts, 0);
             Tap(upgrade.NextButton());
-            EXPECT_EQ(_audio.clicks, 2);
+            EXPECT_EQ(_audio.Count("click"), 2);
         }
         RunToLevelStart();
         EXPECT_EQ(_levelStarts, 1);

@@ -131,11 +131,11 @@ TEST_P(MapCurrentMarkerTest, OnlyTheCurrentMarkerTakesAPressAndItStartsTheLevelB
     // A marker beside it on the same card does nothing.
     const int neighbour = level % 7 == 0 ? level - 1 : level + 1;
     ASSERT_EQ(world->Play("0 tap MapLevelView_" + std::to_string(neighbour) + "/button"), 0);
-    EXPECT_EQ(world->audio->clicks, 0);
+    EXPECT_EQ(world->audio->Count("click"), 0);
     EXPECT_FALSE(world->Clouds().Visible());
 
     ASSERT_EQ(world->Play("0 tap " + marker), 0);
-    EXPECT_EQ(world->audio->clicks, 1);
+    EXPECT_EQ(world->audio->Count("click"), 1);
     EXPECT_TRUE(world->Clouds().Visible());
     ASSERT_TRUE(world->RunUntil([&] { return *gameplayLoads == 1; }, CoverFrames() + 5));
     world->RunFrames(120);
@@ -197,7 +197,7 @@ TEST_F(MapSceneTest, TheUpgradesButtonShowsOnceUnlockedAndAsksForTheUpgradesPopu
     EXPECT_TRUE(button.GetNode().ActiveSelf());
 
     ASSERT_EQ(world->Play("0 tap MapView/upgradesButton"), 0);
-    EXPECT_EQ(world->audio->clicks, 1);
+    EXPECT_EQ(world->audio->Count("click"), 1);
     EXPECT_EQ(world->upgrades->popupRequests, 1);
     EXPECT_FALSE(world->Clouds().Visible());
 

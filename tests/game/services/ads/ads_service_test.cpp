@@ -14,6 +14,7 @@
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/pause/pause_service.hpp"
 #include "tests/game/services/ads/ads_test_support.hpp"
+#include "tests/support/recording_audio_service.hpp"
 
 namespace ads {
 namespace {
@@ -25,7 +26,7 @@ using testing::Advance;
 using ::testing::ElementsAre;
 using testing::Name;
 using testing::RecordingAnalytics;
-using testing::RecordingAudio;
+using test_support::RecordingAudioService;
 using testing::Texts;
 
 // One ad unit as the facade sees it, driven by the test.
@@ -73,7 +74,7 @@ protected:
     FakeAdUnit rewarded;
     FakeAdUnit interstitial;
     AdsConfig config{30};
-    RecordingAudio audio;
+    RecordingAudioService audio;
     pausing::PauseService pause{disposer, loop.Time()};
     RecordingAnalytics analytics{events};
     busy::ActivityIndicatorModel indicator;

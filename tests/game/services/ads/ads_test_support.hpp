@@ -9,7 +9,6 @@
 #include "engine/loop/frame_loop.hpp"
 #include "engine/platform/i_player_prefs.hpp"
 #include "engine/platform/log_capture.hpp"
-#include "game/frame/audio/i_audio_service.hpp"
 #include "game/frame/consent/i_gdpr_model.hpp"
 #include "game/services/ads/ad_placement.hpp"
 #include "game/services/analytics/i_analytics_service.hpp"
@@ -49,29 +48,6 @@ public:
 
 private:
     std::map<std::string, std::variant<int, std::string>, std::less<>> _values;
-};
-
-class RecordingAudio final : public audio::IAudioService {
-public:
-    void SetMuteAll(bool mute) override { mutes.push_back(mute); }
-    bool MusicEnabled() const override { return true; }
-    void SetMusicEnabled(bool) override {}
-    bool SfxEnabled() const override { return true; }
-    void SetSfxEnabled(bool) override {}
-    void PlayConnectSelectSfx(int) override {}
-    void PlayButtonClickSfx() override {}
-    void PlayConnectCombineSfx() override {}
-    void PlayElementEvolveSfx() override {}
-    void PlayWinLevelSfx() override {}
-    void PlayOrganizeBoosterSfx() override {}
-    void PlayEvolveBoosterSfx() override {}
-    void PlayCombineBoosterSfx() override {}
-    void PlayReceivedItemSfx() override {}
-    void PlayParticleHitSfx() override {}
-    void PlayUpgradeReadySfx() override {}
-    void PlayUpgradeApplySfx() override {}
-
-    std::vector<bool> mutes;
 };
 
 class RecordingAnalytics final : public analytics::IAnalyticsService {

@@ -33,6 +33,8 @@
 #include "game/services/ads/i_ads_service.hpp"
 #include "tests/game/frame/popups/click.hpp"
 #include "tests/game/services/ads/ads_test_support.hpp"
+#include "tests/support/headless_world.hpp"
+#include "tests/support/recording_audio_service.hpp"
 
 namespace ads {
 namespace {
@@ -46,10 +48,7 @@ using ::testing::ElementsAre;
 using testing::Name;
 using testing::Texts;
 
-template <class T>
-std::shared_ptr<T> Borrowed(T& object) {
-    return std::shared_ptr<T>(&object, [](T*) {});
-}
+using test_support::Borrowed;
 
 // The application and game contexts of a desktop run, reduced to what the ads use,
 // with the shipped settings and the stand-in network playing on its overlay.
@@ -126,7 +125,7 @@ protected:
     engine::platform::Random random{7};
     testing::FakePlayerPrefs prefs;
     testing::FakeGdprModel gdpr;
-    testing::RecordingAudio audio;
+    test_support::RecordingAudioService audio;
     std::vector<std::string> analyticsEvents;
     testing::RecordingAnalytics analytics{analyticsEvents};
     busy::ActivityIndicatorModel indicator;

@@ -1,0 +1,53 @@
+#pragma once
+// What the headless game worlds of the tests share: objects lent to a context, a
+// scratch folder per test, and frames run by hand with scripted input.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/input/app_events.hpp"
+#include "engine/input/input_script.hpp"
+#include "engine/input/input_script_player.hpp"
+#include "engine/input/pointer_router.hpp"
+#include "engine/loop/frame_loop.hpp"
+
+namespace test_support {
+
+// A context-owned object that someone else keeps alive.
+template <class T>
+std::shared_ptr<T> Borrowed(T& object) {
+    return std::shared_ptr<T>(std::shared_ptr<void>(), &object);
+}
+
+// An empty folder under the temporary directory, `group`/`name`: tests run in
+// parallel processes, so each names its own.
+inline std::filesystem::path ScratchFolder(std::string_view group, const std::string& name) {
+    auto folder = std::filesystem::temp_directory_path() / group / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+inline void RunFrames(engine::loop::FrameLoop& loop, int count) {
+    for (int i = 0; i < count; ++i) loop.Step();
+}
+
+// Plays an input script whose frames count from the loop's next frame, through to
+// its last action; returns how many actions found no node.
+inline int PlayInputScript(engine::loop::FrameLoop& loop, engine::input::PointerRouter& router,
+                           engine::input::AppEvents& appEvents, engine::input::PointerRouter::RootsProvider roots,
+                           const std::string& script) {
+    const int64_t start = loop.Time().FrameCount() + 1;
+    auto parsed = engine::input::InputScript::Parse(script);
+    engine::input::InputScriptPlayer player(parsed, router, appEvents, std::move(roots));
+    const int64_t last = parsed.Actions().empty() ? 0 : parsed.Actions().back().frame;
+    auto input = loop.Add(engine::loop::FramePhase::Input, [&] { player.InjectFrame(loop.Time().FrameCount() - start); });
+    RunFrames(loop, static_cast<int>(last) + 1);
+    input->Dispose();
+    return player.SkippedActions();
+}
+
+}  // namespace test_support
