@@ -44,7 +44,8 @@ inline int PlayInputScript(engine::loop::FrameLoop& loop, engine::input::Pointer
     auto parsed = engine::input::InputScript::Parse(script);
     engine::input::InputScriptPlayer player(parsed, router, appEvents, std::move(roots));
     const int64_t last = parsed.Actions().empty() ? 0 : parsed.Actions().back().frame;
-    auto input = loop.Add(engine::loop::FramePhase::Input, [&] { player.InjectFrame(loop.Time().FrameCount() - start); });
+    auto input =
+        loop.Add(engine::loop::FramePhase::Input, [&] { player.InjectFrame(loop.Time().FrameCount() - start); });
     RunFrames(loop, static_cast<int>(last) + 1);
     input->Dispose();
     return player.SkippedActions();

@@ -4,40 +4,26 @@
 // the build folder for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "engine/assets/art_kit.hpp"
-#include "engine/render/sdl/sdl_renderer.hpp"
 #include "game/gameplay/board/board_view.hpp"
 #include "game/gameplay/gameplay_scene/game_camera_view.hpp"
 #include "tests/game/gameplay/gameplay_scene/gameplay_world.hpp"
+#include "tests/support/screenshot.hpp"
 
 namespace gameplay_scene::testing {
 namespace {
 
 using engine::gfx::Color;
 
-float Distance(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+using test_support::ColorDistance;
 
 TEST(GameplaySceneScreenshot, ShowsTheBoardWithItsFirstRow) {
     GameplayWorld world("GameplaySceneScreenshot");
     world.StartLevel();
 
-    engine::render::sdl::WindowSettings settings;
-    settings.offscreen = true;
-    settings.width = 540;
-    settings.height = 960;
-    engine::render::sdl::SdlRenderer renderer(settings);
-    renderer.BeginFrame();
-    const auto roots = world.Roots();
-    renderer.Draw(roots);
-    renderer.EndFrame();
-    const auto path = std::filesystem::path(FERNWICK_BINARY_DIR) / "screenshots" / "gameplay_board.png";
-    std::filesystem::create_directories(path.parent_path());
-    ASSERT_TRUE(renderer.SaveScreenshot(path));
+    const test_support::Screenshot shot(world.Roots(), "gameplay_board.png");
+    ASSERT_TRUE(shot.Saved());
 
-    const auto pixels = renderer.ReadPixels();
-    auto pixel = [&](int x, int y) { return Color::FromArgb(pixels.At(x, y)); };
     auto& art = *world.application->Resolve<engine::assets::ArtKit>();
 
     // The level's picture covers the view: the window is half the reference screen
@@ -45,10 +31,10 @@ TEST(GameplaySceneScreenshot, ShowsTheBoardWithItsFirstRow) {
     // wherever the board and the HUD leave the picture bare.
     const auto picture = art.Picture("background/level/1");
     ASSERT_NE(picture, nullptr);
-    ASSERT_EQ(picture->Width(), pixels.Width());
+    ASSERT_EQ(picture->Width(), shot.Pixels().Width());
     for (auto [x, y] : {std::pair{180, 60}, {30, 200}, {510, 200}, {270, 930}}) {
         const Color expected = Color::FromArgb(picture->At(x, y));
-        EXPECT_LT(Distance(pixel(x, y), expected), 0.06f) << x << "," << y;
+        EXPECT_LT(ColorDistance(shot.At(x, y), expected), 0.06f) << x << "," << y;
     }
 
     // Element pictures are opaque where they stand, so a filled cell's centre shows
@@ -58,15 +44,15 @@ TEST(GameplaySceneScreenshot, ShowsTheBoardWithItsFirstRow) {
     const Color elementCentre = Color::FromArgb(element->At(element->Width() / 2, element->Height() / 2));
     const auto& camera = world.scene->Resolve<GameCameraView>()->Camera();
     const auto& boardView = *world.scene->Resolve<board::BoardView>();
-    const auto fit = renderer.Fit();
+    const auto fit = shot.Fit();
     auto cellColor = [&](board::CellCoord cell) {
         const auto centre = boardView.CellCenter(cell);
         const auto screen = fit.ReferenceToWindow(camera.WorldToScreenPoint({centre.x, centre.y, 0}));
-        return pixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        return shot.At(static_cast<int>(screen.x), static_cast<int>(screen.y));
     };
     for (int x = 0; x < 5; ++x) {
-        EXPECT_LT(Distance(cellColor({x, 0}), elementCentre), 0.05f) << x;
-        for (int y = 1; y < 5; ++y) EXPECT_GT(Distance(cellColor({x, y}), elementCentre), 0.3f) << x << "," << y;
+        EXPECT_LT(ColorDistance(cellColor({x, 0}), elementCentre), 0.05f) << x;
+        for (int y = 1; y < 5; ++y) EXPECT_GT(ColorDistance(cellColor({x, y}), elementCentre), 0.3f) << x << "," << y;
     }
 }
 

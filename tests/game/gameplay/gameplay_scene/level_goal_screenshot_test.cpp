@@ -4,23 +4,22 @@
 // person to look at.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/art_kit.hpp"
-#include "engine/render/sdl/sdl_renderer.hpp"
 #include "game/gameplay/gameplay_scene/level_goal_controller.hpp"
 #include "game/gameplay/gameplay_scene/level_goal_view.hpp"
 #include "game/gameplay/tutorial/connect_tutorial_type.hpp"
 #include "tests/game/gameplay/gameplay_scene/gameplay_world.hpp"
+#include "tests/support/screenshot.hpp"
 
 namespace gameplay_scene::testing {
 namespace {
 
 using engine::gfx::Color;
 
-float Distance(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+using test_support::ColorDistance;
 
 // The first level asks for twelve of level 5, which a new board never holds.
 std::string Levels() {
@@ -46,26 +45,10 @@ TEST(LevelGoalScreenshot, ShowsTheRibbonWithTheGoalsElementOverTheBoard) {
     ASSERT_TRUE(node->ActiveInHierarchy());
     EXPECT_EQ(banner.GoalText(), "Collect 12 Elements");
 
-    engine::render::sdl::WindowSettings settings;
-    settings.offscreen = true;
-    settings.width = 540;
-    settings.height = 960;
-    engine::render::sdl::SdlRenderer renderer(settings);
-    renderer.BeginFrame();
-    const auto roots = world.Roots();
-    renderer.Draw(roots);
-    renderer.EndFrame();
-    const auto path = std::filesystem::path(FERNWICK_BINARY_DIR) / "screenshots" / "gameplay_level_goal.png";
-    std::filesystem::create_directories(path.parent_path());
-    ASSERT_TRUE(renderer.SaveScreenshot(path));
+    const test_support::Screenshot shot(world.Roots(), "gameplay_level_goal.png");
+    ASSERT_TRUE(shot.Saved());
 
-    const auto pixels = renderer.ReadPixels();
-    const auto fit = renderer.Fit();
     auto& art = *world.application->Resolve<engine::assets::ArtKit>();
-    auto pixelAt = [&](engine::gfx::Vec2 reference) {
-        const auto window = fit.ReferenceToWindow(reference);
-        return Color::FromArgb(pixels.At(static_cast<int>(window.x), static_cast<int>(window.y)));
-    };
 
     // The ribbon's band near its right end, clear of the icon and the text.
     const auto ribbon = art.Picture("ribbon/default");
@@ -74,10 +57,10 @@ TEST(LevelGoalScreenshot, ShowsTheRibbonWithTheGoalsElementOverTheBoard) {
     const int bandX = ribbon->Width() * 715 / 800;
     const int bandY = ribbon->Height() * 88 / 180;
     const Color band = Color::FromArgb(ribbon->At(bandX, bandY));
-    EXPECT_LT(Distance(pixelAt({content.x + content.width * static_cast<float>(bandX) / static_cast<float>(ribbon->Width()),
-                                content.y + content.height * static_cast<float>(bandY) / static_cast<float>(ribbon->Height())}),
-                       band),
-              0.1f);
+    const engine::gfx::Vec2 bandPoint{
+        content.x + content.width * static_cast<float>(bandX) / static_cast<float>(ribbon->Width()),
+        content.y + content.height * static_cast<float>(bandY) / static_cast<float>(ribbon->Height())};
+    EXPECT_LT(ColorDistance(shot.AtReference(bandPoint), band), 0.1f);
 
     // The goal's element in the icon.
     const auto element = art.Picture("element/5");
@@ -85,8 +68,8 @@ TEST(LevelGoalScreenshot, ShowsTheRibbonWithTheGoalsElementOverTheBoard) {
     const Color elementCentre = Color::FromArgb(element->At(element->Width() / 2, element->Height() / 2));
     const auto* icon = node->Find("content/goalIcon");
     ASSERT_NE(icon, nullptr);
-    EXPECT_LT(Distance(pixelAt(icon->GetComponent<engine::scene::RectTransform>()->ScreenRect().Center()), elementCentre),
-              0.1f);
+    const auto iconCentre = icon->GetComponent<engine::scene::RectTransform>()->ScreenRect().Center();
+    EXPECT_LT(ColorDistance(shot.AtReference(iconCentre), elementCentre), 0.1f);
 }
 
 }  // namespace

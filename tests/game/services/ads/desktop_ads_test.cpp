@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,7 +15,6 @@
 #include "engine/platform/network_state.hpp"
 #include "engine/platform/platform_info.hpp"
 #include "engine/platform/random.hpp"
-#include "engine/render/sdl/sdl_renderer.hpp"
 #include "engine/scene/node.hpp"
 #include "game/frame/busy/activity_indicator_model.hpp"
 #include "game/frame/lifetime/disposer_installer.hpp"
@@ -35,6 +33,7 @@
 #include "tests/game/services/ads/ads_test_support.hpp"
 #include "tests/support/headless_world.hpp"
 #include "tests/support/recording_audio_service.hpp"
+#include "tests/support/screenshot.hpp"
 
 namespace ads {
 namespace {
@@ -251,24 +250,12 @@ TEST_F(DesktopAdsTest, TheOverlayCoversTheWholeScreen) {
     Frames(2);
     Advance(loop, 1.1);
 
-    engine::render::sdl::WindowSettings settings;
-    settings.offscreen = true;
-    settings.width = 540;
-    settings.height = 960;
-    engine::render::sdl::SdlRenderer renderer(settings);
-    renderer.BeginFrame();
     engine::scene::Node* const roots[] = {views.get()};
-    renderer.Draw(roots);
-    renderer.EndFrame();
-    const auto path = std::filesystem::path(FERNWICK_BINARY_DIR) / "screenshots" / "ad_overlay.png";
-    std::filesystem::create_directories(path.parent_path());
-    ASSERT_TRUE(renderer.SaveScreenshot(path));
+    const test_support::Screenshot shot(roots, "ad_overlay.png");
+    ASSERT_TRUE(shot.Saved());
 
-    const auto pixels = renderer.ReadPixels();
     for (auto [x, y] : {std::pair{2, 2}, {537, 2}, {2, 957}, {537, 957}, {270, 700}}) {
-        const auto color = engine::gfx::Color::FromArgb(pixels.At(x, y));
-        EXPECT_LT(std::abs(color.r - 0.1f) + std::abs(color.g - 0.12f) + std::abs(color.b - 0.16f), 0.03f)
-            << x << "," << y;
+        EXPECT_LT(test_support::ColorDistance(shot.At(x, y), {0.1f, 0.12f, 0.16f}), 0.03f) << x << "," << y;
     }
 }
 
