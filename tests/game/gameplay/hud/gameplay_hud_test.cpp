@@ -16,6 +16,7 @@
 #include "game/progression/upgrades/upgrade_model.hpp"
 #include "game/frame/popups/view_builder.hpp"
 #include "hud_fakes.hpp"
+#include "tests/game/frame/popups/click.hpp"
 #include "tests/support/counting_savegame_service.hpp"
 #include "tests/support/recording_audio_service.hpp"
 #include "tests/support/silent_analytics.hpp"
@@ -208,18 +209,18 @@ TEST_F(GameplayHudTest, UpgradeButtonWorksOnlyWhilePlayIsAllowed) {
     EXPECT_TRUE(_view->GetParts().upgradeButtonTutorialArrow.ActiveSelf());
     EXPECT_TRUE(_view->GetParts().upgradeLock.ActiveSelf()) << "level 1 is below the first upgrade's level";
 
-    hud_test::Tap(button);
+    popups::testing::Click(button);
     EXPECT_EQ(opened, 0) << "paused before the level starts";
     _gameModel->StartLevel().OnNext({});
     Seconds(0.25);
-    hud_test::Tap(button);
+    popups::testing::Click(button);
     EXPECT_EQ(opened, 0) << "during the start fade";
     Seconds(0.25 + 2 * KFrame);
-    hud_test::Tap(button);
+    popups::testing::Click(button);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(_audio.Count("click"), 1);
     Collect(1);
-    hud_test::Tap(button);
+    popups::testing::Click(button);
     EXPECT_EQ(opened, 1) << "after the goal is reached";
 }
 

@@ -11,6 +11,7 @@
 #include "game/gameplay/particles/particle_target_service.hpp"
 #include "game/gameplay/tutorial/tutorial_model.hpp"
 #include "hud_fakes.hpp"
+#include "tests/game/frame/popups/click.hpp"
 #include "tests/support/recording_audio_service.hpp"
 #include "tests/support/switchable_pause.hpp"
 
@@ -66,7 +67,7 @@ protected:
 
 TEST_F(HudBarTest, TheMapButtonCoversTheScreenPausesThenLoadsTheMap) {
     _pause.Unpause();
-    hud_test::Tap(_view->ButtonMap());
+    popups::testing::Click(_view->ButtonMap());
     EXPECT_EQ(_audio.Count("click"), 1);
     EXPECT_EQ(_steps, std::vector<std::string>{"clouds"});
     EXPECT_FALSE(_pause.Paused().Value()) << "play goes on under the clouds";
@@ -78,7 +79,7 @@ TEST_F(HudBarTest, TheMapButtonCoversTheScreenPausesThenLoadsTheMap) {
 }
 
 TEST_F(HudBarTest, CloudsThatCoverAnEndedSceneLoadNothing) {
-    hud_test::Tap(_view->ButtonMap());
+    popups::testing::Click(_view->ButtonMap());
     _sceneScope->Dispose();
     _controller.reset();
     _sceneChange.Finish();

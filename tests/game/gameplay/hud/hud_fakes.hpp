@@ -7,21 +7,10 @@
 
 #include "engine/rx/reactive_property.hpp"
 #include "engine/rx/subject.hpp"
-#include "engine/scene/rect_transform.hpp"
-#include "engine/ui/button.hpp"
 #include "game/frame/scenes/i_scene_loading_service.hpp"
 #include "game/frame/transitions/i_screen_transition_service.hpp"
 
 namespace hud_test {
-
-// A press and release at the middle of the button, as a finger would.
-inline void Tap(engine::ui::Button& button) {
-    engine::ui::PointerEvent event{};
-    const auto* rect = button.GetNode().GetComponent<engine::scene::RectTransform>();
-    if (rect) event.position = rect->ScreenRect().Center();
-    button.HandlePointerDown(event);
-    button.HandlePointerUp(event);
-}
 
 // Records each step of a screen change; callbacks wait until the test runs them.
 class FakeSceneChange final : public scenes::ISceneLoadingService, public transitions::IScreenTransitionService {

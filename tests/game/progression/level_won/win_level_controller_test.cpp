@@ -18,6 +18,7 @@
 #include "game/gameplay/tutorial/tutorial_model.hpp"
 #include "game/progression/complete_chapter/complete_chapter_event.hpp"
 #include "level_won_fakes.hpp"
+#include "tests/game/frame/popups/click.hpp"
 #include "tests/support/counting_savegame_service.hpp"
 #include "tests/support/recording_audio_service.hpp"
 #include "tests/support/silent_analytics.hpp"
@@ -43,14 +44,7 @@ void UpdateTree(engine::scene::Node& node, float scaled, float unscaled) {
 
 // A tap as the pointer router would deliver it: only on what is on screen.
 void Tap(engine::ui::Button& button) {
-    if (!button.GetNode().ActiveInHierarchy()) return;
-    engine::ui::PointerEvent event;
-    if (auto* rect = button.GetNode().GetComponent<engine::scene::RectTransform>()) {
-        event.position = rect->ScreenRect().Center();
-    }
-    event.pressPosition = event.position;
-    button.HandlePointerDown(event);
-    button.HandlePointerUp(event);
+    if (button.GetNode().ActiveInHierarchy()) popups::testing::Click(button);
 }
 
 // The panel's controller over a real level progress, coins, spins and tutorial
