@@ -1,6 +1,7 @@
 #pragma once
 // What the headless game worlds of the tests share: objects lent to a context, a
-// scratch folder per test, and frames run by hand with scripted input.
+// scratch folder per test, the engine's clock, loop, scenes and tweens, and frames
+// run by hand with scripted input.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,10 @@
 #include "engine/input/input_script_player.hpp"
 #include "engine/input/pointer_router.hpp"
 #include "engine/loop/frame_loop.hpp"
+#include "engine/rx/subject.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/time/fake_clock.hpp"
+#include "engine/tween/tween_manager.hpp"
 
 namespace test_support {
 
@@ -50,5 +55,27 @@ inline int PlayInputScript(engine::loop::FrameLoop& loop, engine::input::Pointer
     input->Dispose();
     return player.SkippedActions();
 }
+
+// The engine's side of a headless world: its scratch folder, a clock at noon of
+// 1 May 2024, the application's pause and quit signals, a fixed-step unpaced frame
+// loop, the scene manager and the tweens. A world derives from it so that all of
+// these outlive the world's contexts.
+struct HeadlessRun {
+    // `name` names the scratch folder under `group`.
+    HeadlessRun(std::string_view group, const std::string& name)
+        : folder(ScratchFolder(group, name)),
+          clock(engine::time::DateTime(2024, 5, 1, 12, 0, 0, engine::time::DateTimeKind::Utc)),
+          loop({.fixedStep = true, .paced = false}) {}
+
+    void RunFrames(int count) { test_support::RunFrames(loop, count); }
+
+    std::filesystem::path folder;
+    engine::time::FakeClock clock;
+    engine::rx::Subject<bool> appPaused;
+    engine::rx::Subject<engine::rx::Unit> appQuit;
+    engine::loop::FrameLoop loop;
+    engine::scene::SceneManager sceneManager;
+    std::shared_ptr<engine::tween::TweenManager> tweens = std::make_shared<engine::tween::TweenManager>();
+};
 
 }  // namespace test_support

@@ -19,7 +19,6 @@
 #include "game/gameplay/hud_coins/hud_coins_installer.hpp"
 #include "game/gameplay/level/level_installer.hpp"
 #include "game/gameplay/particles/particle_target_service.hpp"
-#include "tests/support/headless_world.hpp"
 #include "tests/support/silent_analytics.hpp"
 
 namespace content_scenes::testing {
@@ -33,9 +32,7 @@ using test_support::Borrowed;
 }  // namespace
 
 ContentScenesWorld::ContentScenesWorld(WorldSettings settings)
-    : folder(test_support::ScratchFolder("fernwick_content_scenes", settings.name)),
-      clock(engine::time::DateTime(2024, 5, 1, 12, 0, 0, engine::time::DateTimeKind::Utc)),
-      loop({.fixedStep = true, .paced = false}),
+    : HeadlessRun("fernwick_content_scenes", settings.name),
       router([this] { return Roots(); }) {
     const std::filesystem::path content = std::filesystem::path(FERNWICK_SOURCE_DIR) / "content";
 
@@ -130,8 +127,6 @@ void ContentScenesWorld::Load(int sceneIndex) {
     SceneLoading().LoadScene(sceneIndex, nullptr);
     RunUntil([this, sceneIndex] { return SceneLoading().CurrentSceneIndex().Value() == sceneIndex; });
 }
-
-void ContentScenesWorld::RunFrames(int count) { test_support::RunFrames(loop, count); }
 
 bool ContentScenesWorld::RunUntil(const std::function<bool()>& done, int limit) {
     for (int i = 0; i < limit; ++i) {

@@ -18,16 +18,12 @@
 #include "engine/di/context.hpp"
 #include "engine/input/app_events.hpp"
 #include "engine/input/pointer_router.hpp"
-#include "engine/loop/frame_loop.hpp"
 #include "engine/rx/disposable.hpp"
 #include "engine/rx/reactive_property.hpp"
-#include "engine/rx/subject.hpp"
-#include "engine/scene/scene_manager.hpp"
-#include "engine/time/fake_clock.hpp"
-#include "engine/tween/tween_manager.hpp"
 #include "game/frame/savegame/savegame.hpp"
 #include "game/frame/scenes/i_scene_loading_service.hpp"
 #include "game/frame/transitions/cloud_transition_view.hpp"
+#include "tests/support/headless_world.hpp"
 #include "tests/support/recording_audio_service.hpp"
 #include "tests/support/stub_upgrade_model.hpp"
 
@@ -43,7 +39,7 @@ struct WorldSettings {
     std::function<void(engine::di::Context&)> applicationBindings;
 };
 
-class ContentScenesWorld {
+class ContentScenesWorld : public test_support::HeadlessRun {
 public:
     using SceneInstaller = std::function<void(engine::di::Context&, engine::scene::Node&)>;
 
@@ -57,7 +53,6 @@ public:
 
     // Loads a scene through the game's scene loading and runs frames until it is current.
     void Load(int sceneIndex);
-    void RunFrames(int count);
     // Runs frames until `done` holds, at most `limit`; returns whether it held.
     bool RunUntil(const std::function<bool()>& done, int limit = 600);
     // Plays an input script whose frames count from the next frame; returns how
@@ -73,13 +68,6 @@ public:
     transitions::CloudTransitionView& Clouds() { return *game->Resolve<transitions::CloudTransitionView>(); }
     savegame::Savegame& Save() { return *game->Resolve<savegame::Savegame>(); }
 
-    std::filesystem::path folder;
-    engine::time::FakeClock clock;
-    engine::rx::Subject<bool> appPaused;
-    engine::rx::Subject<engine::rx::Unit> appQuit;
-    engine::loop::FrameLoop loop;
-    engine::scene::SceneManager sceneManager;
-    std::shared_ptr<engine::tween::TweenManager> tweens = std::make_shared<engine::tween::TweenManager>();
     // Small pictures: the tests look at which picture shows, not at its pixels.
     std::shared_ptr<engine::assets::ArtKit> art =
         std::make_shared<engine::assets::ArtKit>(engine::assets::ArtKitSettings{64, 48, {108, 192}});

@@ -31,7 +31,6 @@
 #include "game/gameplay/particles/particles_installer.hpp"
 #include "game/gameplay/tutorial/tutorial_installer.hpp"
 #include "game/progression/level_won/win_level_view.hpp"
-#include "tests/support/headless_world.hpp"
 
 namespace gameplay_scene::testing {
 
@@ -62,9 +61,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 }  // namespace
 
 GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJson)
-    : folder(test_support::ScratchFolder("fernwick_gameplay_scene", name)),
-      clock(engine::time::DateTime(2024, 5, 1, 12, 0, 0, engine::time::DateTimeKind::Utc)),
-      loop({.fixedStep = true, .paced = false}),
+    : HeadlessRun("fernwick_gameplay_scene", name),
       router([this] { return Roots(); }) {
     const std::filesystem::path content = std::filesystem::path(FERNWICK_SOURCE_DIR) / "content";
 
@@ -171,8 +168,6 @@ void GameplayWorld::StartLevel() {
     for (int i = 0; i < KStartUpFrameLimit && _levelStarts == starts; ++i) loop.Step();
     Settle();
 }
-
-void GameplayWorld::RunFrames(int count) { test_support::RunFrames(loop, count); }
 
 void GameplayWorld::Settle(int limit) {
     auto service = game->Resolve<board::IGameBoardAnimationService>();

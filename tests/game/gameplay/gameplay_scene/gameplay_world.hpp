@@ -21,14 +21,10 @@
 #include "engine/input/input_script.hpp"
 #include "engine/input/input_script_player.hpp"
 #include "engine/input/pointer_router.hpp"
-#include "engine/loop/frame_loop.hpp"
 #include "engine/platform/random.hpp"
 #include "engine/rx/reactive_property.hpp"
 #include "engine/rx/subject.hpp"
-#include "engine/scene/scene_manager.hpp"
 #include "engine/scene/template_registry.hpp"
-#include "engine/time/fake_clock.hpp"
-#include "engine/tween/tween_manager.hpp"
 #include "game/frame/scenes/i_scene_loading_service.hpp"
 #include "game/frame/savegame/savegame_service.hpp"
 #include "game/frame/vibration/i_vibration_service.hpp"
@@ -37,6 +33,7 @@
 #include "game/gameplay/level/game_model.hpp"
 #include "game/gameplay/tutorial/tutorial_model.hpp"
 #include "game/services/ads/i_ads_service.hpp"
+#include "tests/support/headless_world.hpp"
 #include "tests/support/recording_audio_service.hpp"
 #include "tests/support/silent_analytics.hpp"
 #include "tests/support/stub_upgrade_model.hpp"
@@ -84,7 +81,7 @@ public:
     void ResetToInitScene() override {}
 };
 
-class GameplayWorld {
+class GameplayWorld : public test_support::HeadlessRun {
 public:
     // `name` names its scratch folder; `levelsJson` replaces the shipped levels file.
     explicit GameplayWorld(const std::string& name, const std::string& levelsJson = {});
@@ -99,7 +96,6 @@ public:
     void StartLevel();
     // Runs frames until no board animation runs (at most `limit`).
     void Settle(int limit = 600);
-    void RunFrames(int count);
     // Plays an input script whose frames count from the next frame, then settles;
     // returns how many actions found no node.
     int Play(const std::string& script);
@@ -120,13 +116,6 @@ public:
     // How often GameModel.StartLevel has been pushed.
     int LevelStarts() const { return _levelStarts; }
 
-    std::filesystem::path folder;
-    engine::time::FakeClock clock;
-    engine::rx::Subject<bool> appPaused;
-    engine::rx::Subject<engine::rx::Unit> appQuit;
-    engine::loop::FrameLoop loop;
-    engine::scene::SceneManager sceneManager;
-    std::shared_ptr<engine::tween::TweenManager> tweens = std::make_shared<engine::tween::TweenManager>();
     engine::assets::AssetLoader assets;
     engine::scene::TemplateRegistry templates;
     // Where the views of no scene live, as under the executable's persistent root.
