@@ -58,7 +58,7 @@ TEST(BoardModelTest, RefillLevelsSpanTheMinimumLevelAndTwoAbove) {
     for (int minimum : {1, 4}) {
         SCOPED_TRACE(minimum);
         BoardFixture f(KEmpty);
-        f.upgradeModel.minimumLevel.SetValue(minimum);
+        f.upgradeModel.minimumElementLevel.SetValue(minimum);
         std::set<int> seen;
         for (int pass = 0; pass < 8; ++pass) {
             f.EndAnimation();
@@ -244,7 +244,7 @@ TEST(BoardModelTest, ElementsBelowTheMinimumLevelAreRaisedWithAnUpgrade) {
             EXPECT_EQ(event.ElementLevel, 2);
             ++published;
         }));
-    f.upgradeModel.minimumLevel.SetValue(2);
+    f.upgradeModel.minimumElementLevel.SetValue(2);
     EXPECT_EQ(f.Levels().back(), (std::vector<int>{2, 2, 3, 0, 0}));
     EXPECT_EQ(published, 1);
     elements::ElementTransformAnimationData last;

@@ -12,7 +12,7 @@
 #include "game/gameplay/board/board_model.hpp"
 #include "game/gameplay/board/game_board_animation_service.hpp"
 #include "game/gameplay/tutorial/tutorial_model.hpp"
-#include "game/progression/upgrades/i_upgrade_model.hpp"
+#include "tests/support/stub_upgrade_model.hpp"
 
 namespace board_test {
 
@@ -45,26 +45,6 @@ public:
 private:
     std::shared_ptr<savegame::Savegame> _savegame;
     engine::rx::Subject<savegame::Savegame*> _preSave;
-};
-
-class FakeUpgradeModel final : public upgrades::IUpgradeModel {
-public:
-    const engine::rx::IReadOnlyReactiveProperty<int>& MinimumElementLevel() const override { return minimumLevel; }
-    engine::rx::Subject<engine::rx::Unit>& OpenPopupCommand() override { return _openPopup; }
-    const engine::rx::IReadOnlyReactiveProperty<bool>& UpgradeFeatureUnlocked() const override { return _no; }
-    const engine::rx::IReadOnlyReactiveProperty<int>& TargetRequired() const override { return _zero; }
-    const engine::rx::IReadOnlyReactiveProperty<int>& TargetProgress() const override { return _zero; }
-    const engine::rx::IReadOnlyReactiveProperty<bool>& UpgradeReady() const override { return _no; }
-    const engine::rx::IReadOnlyReactiveProperty<bool>& CurrentUpgradeUnlocked() const override { return _no; }
-    void Upgrade(int) override {}
-    void AddProgress(int) override {}
-
-    engine::rx::ReactiveProperty<int> minimumLevel{1};
-
-private:
-    engine::rx::Subject<engine::rx::Unit> _openPopup;
-    engine::rx::ReactiveProperty<bool> _no{false};
-    engine::rx::ReactiveProperty<int> _zero{0};
 };
 
 class FakeGameModel final : public board::IBoardGameModel {
@@ -150,7 +130,7 @@ public:
     std::shared_ptr<engine::di::Context> context = engine::di::Context::CreateRoot();
     std::shared_ptr<savegame::Savegame> savegame = std::make_shared<savegame::Savegame>();
     FakeSavegameService savegameService{savegame};
-    FakeUpgradeModel upgradeModel;
+    test_support::StubUpgradeModel upgradeModel;
     FakeGameModel gameModel;
     engine::rx::MessageBroker broker;
     engine::platform::Random random;
