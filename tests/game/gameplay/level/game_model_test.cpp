@@ -4,19 +4,12 @@
 
 #include "engine/loop/frame_loop.hpp"
 #include "game/gameplay/level/game_model.hpp"
+#include "tests/support/switchable_pause.hpp"
 
 using namespace level;
 using engine::rx::ReactiveProperty;
 
 namespace {
-
-class FakePauseService final : public pausing::IPauseService {
-public:
-    const engine::rx::IReadOnlyReactiveProperty<bool>& Paused() const override { return paused; }
-    void Pause() override { paused.SetValue(true); }
-    void Unpause() override { paused.SetValue(false); }
-    ReactiveProperty<bool> paused{true};  // the game starts paused
-};
 
 class FakeBoardAnimationService final : public board::IGameBoardAnimationService {
 public:
@@ -86,7 +79,7 @@ protected:
     configs::GameConfig gameConfig;
     configs::LevelConfig levelConfig = ThreeChapters();
     std::shared_ptr<savegame::Savegame> root = std::make_shared<savegame::Savegame>();
-    FakePauseService pause;
+    test_support::SwitchablePause pause{true};  // the game starts paused
     FakeBoardAnimationService boardAnimations;
     FakeSavegameService savegameService{root};
     FakeAnalytics analytics;
