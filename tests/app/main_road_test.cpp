@@ -18,11 +18,13 @@ constexpr int KPressPlay = 220;
 constexpr int KMapShown = 440;
 constexpr int KPressLevel = 460;
 constexpr int KLevelShown = 760;
+constexpr int KDiagonalShown = 990;
 constexpr int KFirstChain = 800;
-constexpr int KPanelShown = 1200;
-constexpr int KPressNext = 1220;
-constexpr int KNextLevelShown = 1600;
-constexpr int KSessionEnd = 1660;
+constexpr int KSecondChain = 1000;
+constexpr int KPanelShown = 1400;
+constexpr int KPressNext = 1420;
+constexpr int KNextLevelShown = 1800;
+constexpr int KSessionEnd = 1860;
 
 std::string ElementNode(int x, int y) {
     return "ElementView_" + std::to_string(x) + "_" + std::to_string(y) + "/elementSprite";
@@ -38,13 +40,18 @@ std::string Chain(int frame, const std::vector<std::pair<int, int>>& cells) {
     return script.str();
 }
 
+// The connect tutorial's two chains: the bottom row of level-1 seeds, then the
+// diagonal the board lays out once the targets it holds have flown to the goal.
+std::vector<std::pair<int, int>> TheRow() { return {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}; }
+std::vector<std::pair<int, int>> TheDiagonal() { return {{0, 0}, {1, 1}, {2, 0}, {3, 1}, {4, 0}}; }
+
 std::string FirstSession() {
     std::ostringstream script;
     script << KAcceptConsent << " tap acceptButton\n"
            << KPressPlay << " tap WelcomeScreenView/playButton\n"
            << KPressLevel << " tap MapLevelView_1/button\n"
-           << Chain(KFirstChain, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}})  // the tutorial's row wins level 1
-           << KPressNext << " tap nextButton\n";
+           << Chain(KFirstChain, TheRow()) << Chain(KSecondChain, TheDiagonal())
+           << KPressNext << " tap WinLevelView/levelRewardView/nextButton\n";
     return script.str();
 }
 
@@ -69,6 +76,7 @@ protected:
                                                    {KWelcomeShown, "welcome"},
                                                    {KMapShown, "map"},
                                                    {KLevelShown, "level1"},
+                                                   {KDiagonalShown, "diagonal"},
                                                    {KPanelShown, "won"},
                                                    {KNextLevelShown, "level2"}}));
     }
@@ -98,6 +106,7 @@ TEST_F(MainRoad, EveryScreenIsDrawnAndShowsWhatItShould) {
     }
     EXPECT_EQ(TextsOf(device.ReadJson("level1.json"), "levelNameText"),
               std::vector<std::string>{"Level 1. First Sprout"});
+    EXPECT_EQ(TextsOf(device.ReadJson("diagonal.json"), "targetText"), std::vector<std::string>{"4/5"});
 }
 
 TEST_F(MainRoad, LevelTwoHasStartedAndIsSaved) {
@@ -127,12 +136,12 @@ TEST(FernwickQuit, ClosingTheWindowMidLevelKeepsTheMergedChain) {
     script << KAcceptConsent << " tap acceptButton\n"
            << KPressPlay << " tap WelcomeScreenView/playButton\n"
            << KPressLevel << " tap MapLevelView_1/button\n"
-           << Chain(KFirstChain, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}) << KFirstChain + 90 << " quit\n";
+           << Chain(KFirstChain, TheRow()) << KSecondChain << " quit\n";
     const auto run = device.Run(100000, script.str());
     ASSERT_EQ(run.exitCode, 0) << run.log;
     const auto progress = device.ReadJson("savegame.json")["Progress"];
     EXPECT_EQ(progress["Level"], 1);
-    EXPECT_EQ(progress["TargetProgress"], 1);
+    EXPECT_EQ(progress["TargetProgress"], 4);  // the row's element and the three the diagonal board held
 }
 
 }  // namespace

@@ -28,9 +28,10 @@ Json ShippedJson(const char* file) {
 TEST(ConfigLoaderTest, TheShippedContentLoadsWithARisingCurve) {
     const LevelConfig levels = ConfigLoader::LoadLevelConfig(KContent);
     ASSERT_EQ(levels.Chapters().size(), 3u);
-    // The connect tutorial: five level-1 elements make one level-3 element, the whole goal.
+    // The connect tutorial: five level-1 elements make one level-3 element; the row,
+    // the three level-3 elements of the diagonal board and the diagonal make the goal.
     EXPECT_EQ(levels.GetLevelSettings(1).TargetLevel(), 3);
-    EXPECT_EQ(levels.GetLevelSettings(1).TargetAmount(), 1);
+    EXPECT_EQ(levels.GetLevelSettings(1).TargetAmount(), 5);
     for (int level = 2; level <= levels.MaxLevel(); ++level) {
         const auto& previous = levels.GetLevelSettings(level - 1);
         const auto& current = levels.GetLevelSettings(level);

@@ -3,7 +3,6 @@
 // the save file checked after each step.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/render/draw_list.hpp"
@@ -11,6 +10,7 @@
 #include "game/gameplay/board/board_view.hpp"
 #include "game/gameplay/tutorial/connect_tutorial_type.hpp"
 #include "tests/game/gameplay/gameplay_scene/gameplay_world.hpp"
+#include "tests/support/shipped_levels.hpp"
 
 namespace gameplay_scene::testing {
 namespace {
@@ -19,12 +19,11 @@ using tutorial::ConnectTutorialType;
 using Rows = std::vector<std::vector<int>>;
 
 // The shipped levels with level 1 asking for level 4: a level-3 goal would collect
-// the tutorial's own chains and end the level before the diagonal step.
+// the tutorial's own elements, and the board's cells checked here would change.
 std::string TutorialLevels() {
-    std::ifstream in(std::filesystem::path(FERNWICK_SOURCE_DIR) / "content" / "levels.json");
-    auto json = nlohmann::json::parse(in);
-    json["chapters"][0]["levels"][0]["targetLevel"] = 4;
-    return json.dump();
+    return test_support::ShippedLevelsJson([](nlohmann::json& levels) {
+        levels["chapters"][0]["levels"][0]["targetLevel"] = 4;
+    });
 }
 
 std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }

@@ -9,6 +9,7 @@
 #include "game/gameplay/hud/level_completed_event.hpp"
 #include "game/gameplay/particles/target_particles_config.hpp"
 #include "tests/game/gameplay/gameplay_scene/gameplay_world.hpp"
+#include "tests/support/shipped_levels.hpp"
 
 namespace gameplay_scene::testing {
 namespace {
@@ -40,7 +41,7 @@ protected:
         for (int frames = 0; frames < limit && !done(); ++frames) world.RunFrames(1);
     }
 
-    GameplayWorld world{TestName()};
+    GameplayWorld world{TestName(), test_support::FirstLevelWonByOneTarget()};
     int levelsCompleted = 0;
 
 private:

@@ -19,6 +19,7 @@
 #include "tests/game/frame/popups/click.hpp"
 #include "tests/support/counting_savegame_service.hpp"
 #include "tests/support/recording_audio_service.hpp"
+#include "tests/support/shipped_levels.hpp"
 #include "tests/support/silent_analytics.hpp"
 #include "tests/support/switchable_pause.hpp"
 
@@ -74,7 +75,8 @@ protected:
 
     std::filesystem::path _content = std::filesystem::path(FERNWICK_SOURCE_DIR) / "content";
     configs::GameConfig _gameConfig;
-    configs::LevelConfig _levelConfig = configs::ConfigLoader::LoadLevelConfig(_content);
+    configs::LevelConfig _levelConfig =
+        configs::ConfigLoader::ParseLevelConfig(test_support::FirstLevelWonByOneTarget());
     configs::ElementsConfig _elementsConfig = configs::ConfigLoader::LoadElementsConfig(_content);
     savegame::Savegame _savegame;
     lifetime::Disposer _gameScope;
