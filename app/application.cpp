@@ -50,7 +50,7 @@ Application::Application(Options options)
       _loop(LoopSettings(_options)),
       _screen(1080, 1920),
       _artKit(std::make_shared<engine::assets::ArtKit>()),
-      _pointer([this] { return Roots(); }) {
+      _pointer([this] { return _scenes.Roots(); }) {
     _loop.SetTargetFrameRate(_options.liveWallpaper ? 30 : 60);
     _screen.SetTestSafeAreaEnabled(_options.testSafeArea);
     engine::assets::RegisterArtKit(_assets, _artKit);
@@ -86,7 +86,7 @@ Application::Application(Options options)
 
     if (!_options.inputScript.empty())
         _scriptPlayer.emplace(engine::input::InputScript::Load(_options.inputScript), _pointer, _appEvents,
-                              [this] { return Roots(); });
+                              [this] { return _scenes.Roots(); });
 
     WireDeviceEvents();
     WireLoop();
@@ -101,10 +101,10 @@ Application::~Application() {
 }
 
 composition::EngineServices Application::Services() {
-    return {_loop,     _tweens,   _scenes,     _screen,       _templates, _persistentRoot, _assets,       *_artKit,
-            *_mixer,   *_renderer, _appEvents, _pointer,      _dataFolder, _prefs,       _random,
-            _lifecycle, _network, _platformInfo, *_links,     *_clipboard, *_backToHome, _vibrator,
-            _clock,    _options.contentDir.empty() ? ContentFolder() : std::filesystem::path(_options.contentDir),
+    return {_loop,      _tweens,     _scenes,       _screen,    _templates, _assets,     *_artKit,  *_mixer,
+            *_renderer, _appEvents,  _pointer,      _dataFolder, _prefs,    _random,     _lifecycle, _network,
+            _platformInfo, *_links,  *_clipboard,   *_backToHome, _vibrator, _clock,
+            _options.contentDir.empty() ? ContentFolder() : std::filesystem::path(_options.contentDir),
             _options.liveWallpaper};
 }
 
@@ -133,18 +133,11 @@ void Application::WireLoop() {
     _subscriptions.Add(_loop.Add(FramePhase::Render, [this] { RenderFrame(); }));
 }
 
-std::vector<engine::scene::Node*> Application::Roots() const {
-    std::vector<engine::scene::Node*> roots;
-    for (auto* scene : _scenes.LoadedScenes()) roots.push_back(scene->Root());
-    roots.push_back(_persistentRoot.node.get());
-    return roots;
-}
-
 void Application::RenderFrame() {
     const int64_t frame = _loop.Time().FrameCount();
     const auto screenshots = _options.screenshots.FilesAt(frame);
     const auto dumps = _options.uiDumps.FilesAt(frame);
-    const auto roots = Roots();
+    const auto roots = _scenes.Roots();
     if (!dumps.empty()) {
         const auto list = engine::render::DrawList::Collect(roots);
         for (const auto& file : dumps)

@@ -56,7 +56,6 @@ public:
 private:
     void WireLoop();
     void WireDeviceEvents();
-    std::vector<engine::scene::Node*> Roots() const;
     void RenderFrame();
 
     Options _options;
@@ -73,7 +72,6 @@ private:
     engine::scene::Screen _screen;
     engine::scene::SceneManager _scenes;
     engine::scene::TemplateRegistry _templates;
-    composition::PersistentRoot _persistentRoot{_scenes.PersistentRoot()};
     engine::assets::AssetLoader _assets;
     std::shared_ptr<engine::assets::ArtKit> _artKit;
     std::unique_ptr<engine::render::Renderer> _renderer;

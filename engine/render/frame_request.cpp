@@ -1,6 +1,5 @@
 #include "engine/render/frame_request.hpp"
 
-#include <algorithm>
 #include <charconv>
 
 namespace engine::render {
@@ -12,10 +11,6 @@ std::optional<FrameRequest> ParseFrameRequest(std::string_view text) {
     auto [end, error] = std::from_chars(text.data(), text.data() + colon, frame);
     if (error != std::errc{} || end != text.data() + colon || frame < 0) return std::nullopt;
     return FrameRequest{frame, std::filesystem::path(text.substr(colon + 1))};
-}
-
-bool FrameRequests::Any(int64_t frame) const {
-    return std::ranges::any_of(_requests, [frame](const FrameRequest& request) { return request.frame == frame; });
 }
 
 std::vector<std::filesystem::path> FrameRequests::FilesAt(int64_t frame) const {

@@ -23,7 +23,6 @@ class FrameRequests final {
 public:
     void Add(FrameRequest request) { _requests.push_back(std::move(request)); }
     bool Empty() const { return _requests.empty(); }
-    bool Any(int64_t frame) const;
     std::vector<std::filesystem::path> FilesAt(int64_t frame) const;
 
 private:

@@ -62,6 +62,13 @@ void SceneManager::SetActiveScene(int buildIndex) {
     _active = &scene;
 }
 
+std::vector<Node*> SceneManager::Roots() const {
+    std::vector<Node*> roots;
+    for (const Scene* scene : _loaded) roots.push_back(scene->Root());
+    roots.push_back(_persistentRoot.get());
+    return roots;
+}
+
 void SceneManager::Update(float scaledDelta, float unscaledDelta) {
     if (!_pending.empty()) {
         // Taken off the queue first: whatever the step starts waits for a later frame.

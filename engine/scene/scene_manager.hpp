@@ -51,6 +51,9 @@ public:
     // Throws std::logic_error when the scene is not loaded.
     void SetActiveScene(int buildIndex);
     std::vector<Scene*> LoadedScenes() const { return _loaded; }
+    // What is drawn and hit-tested, bottom first: the loaded scenes' roots, then
+    // the persistent root.
+    std::vector<Node*> Roots() const;
     bool HasPendingOperations() const { return !_pending.empty(); }
     // Named "DontDestroyOnLoad"; lives as long as the manager.
     const std::shared_ptr<Node>& PersistentRoot() const { return _persistentRoot; }

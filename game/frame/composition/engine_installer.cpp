@@ -24,7 +24,6 @@ void EngineInstaller::InstallBindings(engine::di::Context& context) {
     context.BindInstance(Borrowed(s.scenes)).AsSelf();
     context.BindInstance(Borrowed(s.screen)).AsSelf();
     context.BindInstance(Borrowed(s.templates)).AsSelf();
-    context.BindInstance(Borrowed(s.persistentRoot)).AsSelf();
     context.BindInstance(Borrowed(s.assets)).AsSelf();
     context.BindInstance(Borrowed(s.artKit)).AsSelf();
     context.BindInstance(Borrowed(s.mixer)).AsSelf();

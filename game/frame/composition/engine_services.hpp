@@ -29,19 +29,12 @@
 
 namespace composition {
 
-// The root of the views that belong to no scene (popups, covers, the busy
-// indicator): drawn above every scene, alive for the whole run.
-struct PersistentRoot {
-    std::shared_ptr<engine::scene::Node> node;
-};
-
 struct EngineServices {
     engine::loop::FrameLoop& loop;
     engine::tween::TweenManager& tweens;
     engine::scene::SceneManager& scenes;
     engine::scene::Screen& screen;
     engine::scene::TemplateRegistry& templates;
-    PersistentRoot& persistentRoot;
     engine::assets::AssetLoader& assets;
     engine::assets::ArtKit& artKit;
     engine::audio::AudioMixer& mixer;

@@ -4,11 +4,11 @@
 #include "engine/platform/app_lifecycle.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/scene/camera.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "engine/time/i_device_clock.hpp"
 #include "game/frame/audio/audio_installer.hpp"
 #include "game/frame/busy/activity_indicator_installer.hpp"
 #include "game/frame/composition/chapter_music.hpp"
-#include "game/frame/composition/engine_services.hpp"
 #include "game/frame/controls/overlay_camera_view.hpp"
 #include "game/frame/message/generic_message_installer.hpp"
 #include "game/frame/pause/pause_installer.hpp"
@@ -70,7 +70,7 @@ void GameContextInstaller::InstallBindings(Context& context) {
     context.Install(pausing::PauseInstaller());
     context.Install(resources::ResourcesInstaller());
     context.Install(transitions::ScreenTransitionInstaller());
-    context.Install(particles::ParticlesInstaller(context.Resolve<PersistentRoot>()->node));
+    context.Install(particles::ParticlesInstaller(context.Resolve<engine::scene::SceneManager>()->PersistentRoot()));
     context.Install(upgrades::UpgradesInstaller());
     context.Install(ads::AdsInstaller());
     context.Install(busy::ActivityIndicatorInstaller());

@@ -2,9 +2,9 @@
 
 #include "engine/assets/art_kit.hpp"
 #include "engine/di/context.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "engine/scene/template_registry.hpp"
 #include "game/frame/busy/activity_indicator_view.hpp"
-#include "game/frame/composition/engine_services.hpp"
 #include "game/frame/consent/gdpr_popup_view.hpp"
 #include "game/frame/message/confirm_popup_view.hpp"
 #include "game/frame/message/generic_message_view.hpp"
@@ -12,15 +12,15 @@
 #include "game/frame/transitions/cloud_transition_view.hpp"
 #include "game/frame/transitions/screen_fading_view.hpp"
 #include "game/frame/views/view_bindings.hpp"
-#include "game/services/ads/ad_overlay_view.hpp"
 #include "game/gameplay/gameplay_scene/level_goal_view.hpp"
 #include "game/progression/level_won/win_level_view.hpp"
+#include "game/services/ads/ad_overlay_view.hpp"
 
 namespace composition {
 
 void ViewTemplateInstaller::InstallBindings(engine::di::Context& context) {
     // One view of each for the whole run, kept under the root that outlives every scene.
-    const std::weak_ptr<engine::scene::Node> views = context.Resolve<PersistentRoot>()->node;
+    const std::weak_ptr<engine::scene::Node> views = context.Resolve<engine::scene::SceneManager>()->PersistentRoot();
     popups::BindViewTemplate<busy::ActivityIndicatorView>(context, views);
     popups::BindViewTemplate<transitions::CloudTransitionView>(context, views);
     popups::BindViewTemplate<consent::GdprPopupView>(context, views);

@@ -28,8 +28,7 @@ TEST(FrameRequestTest, AnswersWhichFramesWantFiles) {
     requests.Add({30, "b.png"});
     requests.Add({10, "c.png"});
 
-    EXPECT_TRUE(requests.Any(10));
-    EXPECT_FALSE(requests.Any(20));
+    EXPECT_FALSE(requests.Empty());
     EXPECT_EQ(requests.FilesAt(10), (std::vector<std::filesystem::path>{"a.png", "c.png"}));
     EXPECT_TRUE(requests.FilesAt(20).empty());
 }

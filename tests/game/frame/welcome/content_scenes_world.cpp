@@ -140,11 +140,7 @@ int ContentScenesWorld::Play(const std::string& script) {
     return test_support::PlayInputScript(loop, router, appEvents, [this] { return Roots(); }, script);
 }
 
-std::vector<engine::scene::Node*> ContentScenesWorld::Roots() {
-    std::vector<engine::scene::Node*> roots;
-    for (auto* loaded : sceneManager.LoadedScenes()) roots.push_back(loaded->Root());
-    return roots;
-}
+std::vector<engine::scene::Node*> ContentScenesWorld::Roots() { return sceneManager.Roots(); }
 
 engine::scene::Node& ContentScenesWorld::SceneRoot(int sceneIndex) {
     return *sceneManager.GetSceneByBuildIndex(sceneIndex).Root();

@@ -184,10 +184,9 @@ int GameplayWorld::Play(const std::string& script) {
 engine::scene::Node& GameplayWorld::SceneRoot() { return *sceneManager.GetSceneByBuildIndex(4).Root(); }
 
 std::vector<engine::scene::Node*> GameplayWorld::Roots() {
-    std::vector<engine::scene::Node*> roots;
-    for (auto* loaded : sceneManager.LoadedScenes()) roots.push_back(loaded->Root());
-    roots.push_back(viewsRoot.get());
-    roots.push_back(sceneManager.PersistentRoot().get());
+    // The world's own views root is drawn just below the persistent root.
+    auto roots = sceneManager.Roots();
+    roots.insert(roots.end() - 1, viewsRoot.get());
     return roots;
 }
 
