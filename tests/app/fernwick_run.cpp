@@ -87,11 +87,14 @@ std::vector<std::string> TextsOf(const nlohmann::json& dump, const std::string& 
     return texts;
 }
 
-bool HasNode(const nlohmann::json& dump, const std::string& suffix) {
-    for (const auto& node : dump.value("nodes", nlohmann::json::array()))
-        if (PathEndsWith(node, suffix)) return true;
-    return false;
+const nlohmann::json* FindNode(const nlohmann::json& dump, const std::string& suffix) {
+    if (!dump.contains("nodes")) return nullptr;
+    for (const auto& node : dump["nodes"])
+        if (PathEndsWith(node, suffix)) return &node;
+    return nullptr;
 }
+
+bool HasNode(const nlohmann::json& dump, const std::string& suffix) { return FindNode(dump, suffix) != nullptr; }
 
 int DistinctColours(const std::filesystem::path& png) {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(png.c_str()), SDL_FreeSurface);

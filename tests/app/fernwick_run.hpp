@@ -35,6 +35,8 @@ private:
 
 // The text of every dumped node whose path ends with `suffix`.
 std::vector<std::string> TextsOf(const nlohmann::json& dump, const std::string& suffix);
+// The first dumped node whose path ends with `suffix`, or nullptr.
+const nlohmann::json* FindNode(const nlohmann::json& dump, const std::string& suffix);
 bool HasNode(const nlohmann::json& dump, const std::string& suffix);
 
 // Counts the distinct colours of a PNG's pixels, sampled on a grid; a blank

@@ -45,12 +45,18 @@ std::string Chain(int frame, const std::vector<std::pair<int, int>>& cells) {
 std::vector<std::pair<int, int>> TheRow() { return {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}; }
 std::vector<std::pair<int, int>> TheDiagonal() { return {{0, 0}, {1, 1}, {2, 0}, {3, 1}, {4, 0}}; }
 
-std::string FirstSession() {
+// Consent, play and the first level's marker, as a new player goes.
+std::string ToTheFirstLevel() {
     std::ostringstream script;
     script << KAcceptConsent << " tap acceptButton\n"
            << KPressPlay << " tap WelcomeScreenView/playButton\n"
-           << KPressLevel << " tap MapLevelView_1/button\n"
-           << Chain(KFirstChain, TheRow()) << Chain(KSecondChain, TheDiagonal())
+           << KPressLevel << " tap MapLevelView_1/button\n";
+    return script.str();
+}
+
+std::string FirstSession() {
+    std::ostringstream script;
+    script << ToTheFirstLevel() << Chain(KFirstChain, TheRow()) << Chain(KSecondChain, TheDiagonal())
            << KPressNext << " tap WinLevelView/levelRewardView/nextButton\n";
     return script.str();
 }
@@ -67,7 +73,8 @@ std::vector<std::string> Capture(const FernwickDevice& device,
     return options;
 }
 
-// Each case plays the first session on a device of its own (cases run in parallel).
+// Each case plays the first session on a device of its own (cases run in parallel
+// processes), so the session is checked in as few cases as need one.
 class MainRoad : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -86,13 +93,13 @@ protected:
     FernwickRun firstSession;
 };
 
-TEST_F(MainRoad, TheFirstSessionEndsCleanlyWithEveryTapLanding) {
+TEST_F(MainRoad, TheFirstSessionGoesFromConsentToLevelTwo) {
+    // It ends cleanly with every tap landing.
     EXPECT_EQ(firstSession.exitCode, 0) << firstSession.log;
     EXPECT_EQ(firstSession.log.find("action skipped"), std::string::npos) << firstSession.log;
     EXPECT_EQ(firstSession.log.find("[error]"), std::string::npos) << firstSession.log;
-}
 
-TEST_F(MainRoad, EveryScreenIsDrawnAndShowsWhatItShould) {
+    // Every screen is drawn and shows what it should.
     const std::vector<std::pair<std::string, std::string>> screens{
         {"consent", "GdprPopupView/Content/acceptButton"},
         {"welcome", "WelcomeScreenView/playButton"},
@@ -107,9 +114,8 @@ TEST_F(MainRoad, EveryScreenIsDrawnAndShowsWhatItShould) {
     EXPECT_EQ(TextsOf(device.ReadJson("level1.json"), "levelNameText"),
               std::vector<std::string>{"Level 1. First Sprout"});
     EXPECT_EQ(TextsOf(device.ReadJson("diagonal.json"), "targetText"), std::vector<std::string>{"4/5"});
-}
 
-TEST_F(MainRoad, LevelTwoHasStartedAndIsSaved) {
+    // Level 2 has started and is saved.
     EXPECT_EQ(TextsOf(device.ReadJson("level2.json"), "levelNameText"),
               std::vector<std::string>{"Level 2. Dewdrop Path"});
     const auto progress = device.ReadJson("savegame.json")["Progress"];
@@ -124,20 +130,15 @@ TEST_F(MainRoad, ARestartContinuesWithoutAskingForConsentAgain) {
     ASSERT_EQ(run.exitCode, 0) << run.log;
     const auto dump = device.ReadJson("restart-map.json");
     EXPECT_FALSE(HasNode(dump, "GdprPopupView/Content/acceptButton"));
-    bool levelTwoOpen = false;
-    for (const auto& node : dump["nodes"])
-        if (node.value("path", "").ends_with("MapLevelView_2/button")) levelTwoOpen = node.value("interactable", false);
-    EXPECT_TRUE(levelTwoOpen);
+    const auto* levelTwo = FindNode(dump, "MapLevelView_2/button");
+    ASSERT_NE(levelTwo, nullptr);
+    EXPECT_TRUE(levelTwo->value("interactable", false));
 }
 
 TEST(FernwickQuit, ClosingTheWindowMidLevelKeepsTheMergedChain) {
     FernwickDevice device("QuitMidLevel");
-    std::ostringstream script;
-    script << KAcceptConsent << " tap acceptButton\n"
-           << KPressPlay << " tap WelcomeScreenView/playButton\n"
-           << KPressLevel << " tap MapLevelView_1/button\n"
-           << Chain(KFirstChain, TheRow()) << KSecondChain << " quit\n";
-    const auto run = device.Run(100000, script.str());
+    const auto run =
+        device.Run(100000, ToTheFirstLevel() + Chain(KFirstChain, TheRow()) + std::to_string(KSecondChain) + " quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.log;
     const auto progress = device.ReadJson("savegame.json")["Progress"];
     EXPECT_EQ(progress["Level"], 1);
