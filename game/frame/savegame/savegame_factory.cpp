@@ -11,10 +11,13 @@ Savegame SavegameFactory::Create(const engine::time::IDeviceClock& clock) {
     savegame.Version = SavegameVersion;
     savegame.AppFirstStartedDateTime = clock.LocalNow();
     savegame.Board = CreateInitialBoard();
-    // The conversion clamps, so east of UTC this is the UTC minimum itself.
-    savegame.Slots.SpinTimerStartTime =
-        engine::time::DateTime::MinValue(engine::time::DateTimeKind::Local).ToUniversalTime(clock.LocalOffset());
+    savegame.Slots.SpinTimerStartTime = InitialSpinTimerStart(clock);
     return savegame;
+}
+
+engine::time::DateTime SavegameFactory::InitialSpinTimerStart(const engine::time::IDeviceClock& clock) {
+    // The conversion clamps, so east of UTC this is the UTC minimum itself.
+    return engine::time::DateTime::MinValue(engine::time::DateTimeKind::Local).ToUniversalTime(clock.LocalOffset());
 }
 
 BoardSavegame SavegameFactory::CreateInitialBoard() {

@@ -17,6 +17,9 @@ public:
     // Row 0 full of level-1 elements, rows 1 to 4 empty.
     static BoardSavegame CreateInitialBoard();
     static RowSavegame CreateRowSavegame(bool empty);
+    // The slot machine's spin timer start of a new game: the minimum taken as local
+    // time, converted to UTC.
+    static engine::time::DateTime InitialSpinTimerStart(const engine::time::IDeviceClock& clock);
 };
 
 }  // namespace savegame

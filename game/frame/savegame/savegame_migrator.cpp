@@ -67,9 +67,8 @@ SavegameMigrator::Document SavegameMigrator::MigrateToVersion3(Document document
         if (slots->contains(key)) throw std::runtime_error(std::string("\"Slots\" already holds \"") + key + "\"");
     document["Version"] = 3;
     (*slots)["OfflineSpins"] = 0;
-    const auto start =
-        engine::time::DateTime::MinValue(engine::time::DateTimeKind::Local).ToUniversalTime(clock.LocalOffset());
-    (*slots)["SpinTimerStartTime"] = engine::time::FormatRoundTrip(start, clock.LocalOffset());
+    (*slots)["SpinTimerStartTime"] =
+        engine::time::FormatRoundTrip(SavegameFactory::InitialSpinTimerStart(clock), clock.LocalOffset());
     return document;
 }
 
