@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -28,14 +27,24 @@ bool WriteAll(int descriptor, std::string_view contents) {
     return true;
 }
 
-bool Fail(const std::filesystem::path& path, const char* step) {
-    Log::Error(fmt::format("Cannot write {}: {} failed: {}", path.string(), step, std::strerror(errno)));
-    return false;
+[[noreturn]] void Fail(const std::filesystem::path& path, const char* step) {
+    throw std::system_error(errno, std::generic_category(),
+                            fmt::format("Cannot write {}: {} failed", path.string(), step));
 }
 
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents) {
+    try {
+        WriteFileAtomicallyOrThrow(path, contents);
+        return true;
+    } catch (const std::system_error& error) {
+        Log::Error(error.what());
+        return false;
+    }
+}
+
+void WriteFileAtomicallyOrThrow(const std::filesystem::path& path, std::string_view contents) {
     if (path.has_parent_path()) {
         std::error_code error;
         std::filesystem::create_directories(path.parent_path(), error);
@@ -44,18 +53,18 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     std::vector<char> temporary(pattern.begin(), pattern.end());
     temporary.push_back('\0');
     int descriptor = ::mkstemp(temporary.data());
-    if (descriptor < 0) return Fail(path, "creating a temporary file");
+    if (descriptor < 0) Fail(path, "creating a temporary file");
 
     const char* failedStep = nullptr;
     if (!WriteAll(descriptor, contents)) failedStep = "writing";
     else if (::fsync(descriptor) != 0) failedStep = "flushing";
     if (::close(descriptor) != 0 && !failedStep) failedStep = "closing";
     if (!failedStep && std::rename(temporary.data(), path.c_str()) != 0) failedStep = "renaming";
-    if (!failedStep) return true;
+    if (!failedStep) return;
     int cause = errno;
     ::unlink(temporary.data());
     errno = cause;
-    return Fail(path, failedStep);
+    Fail(path, failedStep);
 }
 
 }  // namespace engine::platform

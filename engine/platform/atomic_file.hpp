@@ -11,4 +11,8 @@ namespace engine::platform {
 // file untouched and no temporary file behind.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
+// The same for callers that report the failure in their own words: logs nothing and
+// throws std::system_error, whose text is the one WriteFileAtomically logs.
+void WriteFileAtomicallyOrThrow(const std::filesystem::path& path, std::string_view contents);
+
 }  // namespace engine::platform

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/platform/atomic_file.hpp"
@@ -158,4 +159,21 @@ TEST_F(PlayerPrefsTest, AtomicWriteReplacesExistingContentWhole) {
     ASSERT_TRUE(engine::platform::WriteFileAtomically(file, "new"));
     EXPECT_EQ(TempFolder::Read(file), "new");
     EXPECT_EQ(FileNames(_folder.Path()), (std::vector<std::string>{"save.json"}));
+}
+
+TEST_F(PlayerPrefsTest, AtomicWriteThatThrowsNamesTheFileAndTheStepAndLogsNothing) {
+    auto blocked = _folder.Path() / "blocked";
+    TempFolder::Write(blocked, "a file where the folder should be");
+    LogCapture capture;
+    try {
+        engine::platform::WriteFileAtomicallyOrThrow(blocked / "save.json", "new");
+        FAIL() << "the write went through";
+    } catch (const std::system_error& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith("Cannot write " + (blocked / "save.json").string() +
+                                                      ": creating a temporary file failed: "));
+    }
+    EXPECT_TRUE(capture.Lines().empty());
+    EXPECT_FALSE(engine::platform::WriteFileAtomically(blocked / "save.json", "new"));
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_THAT(capture.Lines()[0].text, testing::StartsWith("Cannot write "));
 }
