@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <vector>
 
 #include "engine/di/context.hpp"
@@ -15,6 +17,34 @@ using engine::time::DateTimeOffset;
 using engine::time::TimeSpan;
 
 namespace {
+
+std::vector<std::string> FileNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
+// While it lives, no file of this process may grow past a few bytes: writes beyond
+// fail with "File too large" instead of stopping the process.
+class FileSizeLimit final {
+public:
+    FileSizeLimit() {
+        getrlimit(RLIMIT_FSIZE, &_previous);
+        _previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit tiny{8, _previous.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_previous);
+        std::signal(SIGXFSZ, _previousHandler);
+    }
+
+private:
+    rlimit _previous{};
+    void (*_previousHandler)(int) = nullptr;
+};
 
 const char* const KFirstStart =
     R"({"Version":4,"AppFirstStartedDateTime":"2024-03-05T12:20:30.5+02:00","Board":{"Rows":[)"
@@ -38,7 +68,7 @@ TEST_F(SavegameTest, FirstStartWritesTheNewGameExactlyAndLogsNothing) {
     EXPECT_EQ(ReadText(SavePath()), KFirstStart);
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_FALSE(std::filesystem::exists(BrokenPath()));
-    EXPECT_FALSE(std::filesystem::exists(folder / "savegame.json.tmp"));
+    EXPECT_EQ(FileNames(folder), (std::vector<std::string>{"savegame.json"}));  // no temporary file left
     EXPECT_EQ(service->SavegamePath(), SavePath().string());
 }
 
@@ -148,10 +178,11 @@ TEST_F(SavegameTest, ResetAndQuickLoadReplaceTheRootWhileHoldersKeepTheOldOne) {
 
 TEST_F(SavegameTest, AFailedSaveIsLoggedAndKeepsThePreviousFileAndTheRoot) {
     auto service = MakeService();
-    std::filesystem::create_directory(folder / "savegame.json.tmp");  // the temporary file cannot be made
-
     service->GetSavegame().Resources.Coins = 9;
-    service->Save(false);
+    {
+        FileSizeLimit full;  // the temporary file cannot be written
+        service->Save(false);
+    }
 
     EXPECT_EQ(ReadText(SavePath()), KFirstStart);
     EXPECT_EQ(service->GetSavegame().Resources.Coins, 9u);
