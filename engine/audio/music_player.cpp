@@ -1,11 +1,11 @@
 #include "engine/audio/music_player.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "engine/audio/decibels.hpp"
 #include "engine/audio/mixer_group.hpp"
+#include "engine/gfx/math.hpp"
+#include "engine/tween/ease.hpp"
 
 namespace engine::audio {
 namespace {
@@ -15,10 +15,7 @@ constexpr std::array<MixerGroup, MusicPlayer::KDeckCount> KDeckGroups = {MixerGr
 
 std::string_view DeckParameter(int deck) { return GroupInfo(KDeckGroups.at(deck)).volumeParameter; }
 
-double InSine(double t) { return 1.0 - std::cos(t * std::numbers::pi / 2.0); }
-double OutQuad(double t) { return 1.0 - (1.0 - t) * (1.0 - t); }
-
-float Lerp(float from, float to, double t) { return from + (to - from) * static_cast<float>(t); }
+float Eased(tween::Ease ease, double t) { return static_cast<float>(tween::Evaluate(ease, t)); }
 
 }  // namespace
 
@@ -72,8 +69,8 @@ void MusicPlayer::CompleteCrossfade() {
 
 void MusicPlayer::ApplyFade() {
     const double t = _fade->seconds > 0 ? std::clamp(_fade->elapsed / _fade->seconds, 0.0, 1.0) : 1.0;
-    SetDeckVolume(_fade->from, Lerp(_fade->fromStartDecibels, KMinDecibels, InSine(t)));
-    SetDeckVolume(_fade->to, Lerp(KMinDecibels, KDefaultDecibels, OutQuad(t)));
+    SetDeckVolume(_fade->from, gfx::Lerp(_fade->fromStartDecibels, KMinDecibels, Eased(tween::Ease::InSine, t)));
+    SetDeckVolume(_fade->to, gfx::Lerp(KMinDecibels, KDefaultDecibels, Eased(tween::Ease::OutQuad, t)));
 }
 
 }  // namespace engine::audio
