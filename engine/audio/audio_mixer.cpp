@@ -5,6 +5,7 @@
 
 #include "engine/audio/decibels.hpp"
 #include "engine/audio/pitch.hpp"
+#include "engine/audio/volume.hpp"
 
 namespace engine::audio {
 namespace {
@@ -15,8 +16,6 @@ std::optional<MixerGroup> GroupOfParameter(std::string_view name) {
     }
     return std::nullopt;
 }
-
-float ClampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/pitch.hpp"
+#include "engine/audio/volume.hpp"
 
 namespace engine::audio {
 
@@ -12,7 +13,7 @@ AudioSource::AudioSource(AudioMixer& mixer, MixerGroup group) : _mixer(mixer), _
 AudioSource::~AudioSource() { Stop(); }
 
 void AudioSource::SetVolume(float volume) {
-    _volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    _volume = ClampVolume(volume);
     ForgetEnded();
     _mixer.SetVoiceVolume(_main, _volume);
     for (const OneShot& shot : _oneShots) _mixer.SetVoiceVolume(shot.voice, _volume * shot.volumeScale);
