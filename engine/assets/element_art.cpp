@@ -38,10 +38,6 @@ constexpr std::array<uint32_t, KElementLevels> KColors{
     0xFFD23F,  // 15 star crystal, gold
 };
 
-Vec2 Polar(Vec2 center, float radius, float angle) {
-    return {center.x + radius * std::sin(angle), center.y - radius * std::cos(angle)};
-}
-
 Shape Flower(Vec2 center, int petals, float reach, float width, float angle) {
     Shape shape = Shape::Circle(center, reach * 0.3f);
     for (int i = 0; i < petals; ++i) {

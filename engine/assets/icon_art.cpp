@@ -1,6 +1,5 @@
 #include "engine/assets/icon_art.hpp"
 
-#include <cmath>
 #include <map>
 #include <numbers>
 
@@ -21,10 +20,6 @@ const GlossyStyle KIconStyle{4, 4, 0.35f};
 
 const Color KGold = Color::FromRgb(0xFFC83D);
 const Color KWhite = Color::FromRgb(0xFFFFFF);
-
-Vec2 Polar(Vec2 center, float radius, float angle) {
-    return {center.x + radius * std::sin(angle), center.y - radius * std::cos(angle)};
-}
 
 std::vector<Vec2> ArcPoints(Vec2 center, float radius, float from, float to) {
     std::vector<Vec2> points;

@@ -60,16 +60,12 @@ constexpr std::array<ChapterLook, KChapters + 1> KLooks{{
      Motif::Crystals},
 }};
 
-Vec2 Along(Vec2 base, float angle, float distance) {
-    return {base.x + distance * std::sin(angle), base.y - distance * std::cos(angle)};
-}
-
 Shape Frond(SeededRandom& random, Vec2 base, float size, float angle) {
     const float bend = random.Range(-0.35f, 0.35f);
     std::vector<Vec2> stem;
     for (int i = 0; i <= 8; ++i) {
         const float t = static_cast<float>(i) / 8;
-        stem.push_back(Along(base, angle + bend * t, size * t));
+        stem.push_back(Polar(base, size * t, angle + bend * t));
     }
     Shape frond = Shape::Stroke(stem, size * 0.025f);
     for (int i = 1; i < 8; ++i) {
@@ -77,15 +73,15 @@ Shape Frond(SeededRandom& random, Vec2 base, float size, float angle) {
         const float a = angle + bend * t;
         const float reach = size * 0.32f * (1 - t * 0.8f);
         for (float side : {-1.0f, 1.0f})
-            frond = frond.Union(Shape::Leaf(stem[i], Along(stem[i], a + side * 1.1f, reach), reach * 0.32f));
+            frond = frond.Union(Shape::Leaf(stem[i], Polar(stem[i], reach, a + side * 1.1f), reach * 0.32f));
     }
     return frond.Union(Shape::Leaf(stem[7], stem[8], size * 0.06f));
 }
 
 Shape Crystal(Vec2 base, float height, float width, float angle) {
     const Vec2 side{std::cos(angle) * width / 2, std::sin(angle) * width / 2};
-    const Vec2 shoulder = Along(base, angle, height * 0.78f);
-    return Shape::Polygon({base - side, shoulder - side, Along(base, angle, height), shoulder + side, base + side});
+    const Vec2 shoulder = Polar(base, height * 0.78f, angle);
+    return Shape::Polygon({base - side, shoulder - side, Polar(base, height, angle), shoulder + side, base + side});
 }
 
 Shape CrystalCluster(SeededRandom& random, Vec2 base, float size, float angle) {
@@ -104,17 +100,17 @@ Shape FlowerHead(Vec2 center, int petals, float reach, float angle) {
     Shape head = Shape::Circle(center, reach * 0.32f);
     for (int i = 0; i < petals; ++i) {
         const float a = angle + 2 * KPi * static_cast<float>(i) / static_cast<float>(petals);
-        head = head.Union(Shape::Leaf(center, Along(center, a, reach), reach * 0.55f));
+        head = head.Union(Shape::Leaf(center, Polar(center, reach, a), reach * 0.55f));
     }
     return head;
 }
 
 Shape FlowerStem(SeededRandom& random, Vec2 base, float size, float angle) {
     const float bend = random.Range(-0.25f, 0.25f);
-    const Vec2 middle = Along(base, angle, size * 0.5f);
-    const Vec2 top = Along(middle, angle + bend, size * 0.5f);
+    const Vec2 middle = Polar(base, size * 0.5f, angle);
+    const Vec2 top = Polar(middle, size * 0.5f, angle + bend);
     Shape flower = Shape::Stroke({base, middle, top}, size * 0.03f);
-    flower = flower.Union(Shape::Leaf(middle, Along(middle, angle + 1.0f, size * 0.25f), size * 0.09f));
+    flower = flower.Union(Shape::Leaf(middle, Polar(middle, size * 0.25f, angle + 1.0f), size * 0.09f));
     const int petals = 5 + static_cast<int>(random.Unit() * 3);
     return flower.Union(FlowerHead(top, petals, size * 0.2f, random.Range(0, KPi)));
 }
@@ -148,7 +144,7 @@ Shape MotifShape(Motif motif, SeededRandom& random, Vec2 base, float size, float
 
 Shape FloatingPiece(Motif motif, SeededRandom& random, Vec2 center, float size) {
     const float angle = random.Range(0, 2 * KPi);
-    const Vec2 tip = Along(center, angle, size);
+    const Vec2 tip = Polar(center, size, angle);
     switch (motif) {
         case Motif::Ferns: return Shape::Leaf(center, tip, size * 0.42f);
         case Motif::Flowers: return Shape::Leaf(center, tip, size * 0.6f);

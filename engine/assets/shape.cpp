@@ -57,6 +57,10 @@ Rect Overlap(Rect a, Rect b) {
 
 }  // namespace
 
+Vec2 Polar(Vec2 center, float radius, float angle) {
+    return {center.x + radius * std::sin(angle), center.y - radius * std::cos(angle)};
+}
+
 Shape Shape::Circle(Vec2 center, float radius) {
     return Shape([=](Vec2 p) { return (p - center).Length() - radius; },
                  {center.x - radius, center.y - radius, 2 * radius, 2 * radius});
@@ -139,7 +143,7 @@ Shape Shape::Star(Vec2 center, int points, float outerRadius, float innerRadius,
     for (int i = 0; i < 2 * points; ++i) {
         const float a = angle + static_cast<float>(i) * std::numbers::pi_v<float> / static_cast<float>(points);
         const float r = i % 2 == 0 ? outerRadius : innerRadius;
-        corners.push_back({center.x + r * std::sin(a), center.y - r * std::cos(a)});
+        corners.push_back(Polar(center, r, a));
     }
     return Polygon(std::move(corners));
 }
@@ -148,7 +152,7 @@ Shape Shape::Regular(Vec2 center, int sides, float radius, float angle) {
     std::vector<Vec2> corners;
     for (int i = 0; i < sides; ++i) {
         const float a = angle + static_cast<float>(i) * 2 * std::numbers::pi_v<float> / static_cast<float>(sides);
-        corners.push_back({center.x + radius * std::sin(a), center.y - radius * std::cos(a)});
+        corners.push_back(Polar(center, radius, a));
     }
     return Polygon(std::move(corners));
 }

@@ -10,6 +10,10 @@
 
 namespace engine::assets {
 
+// The point `radius` from `center` at `angle` radians clockwise from straight up
+// (pictures are drawn y down).
+gfx::Vec2 Polar(gfx::Vec2 center, float radius, float angle);
+
 class Shape final {
 public:
     static Shape Circle(gfx::Vec2 center, float radius);
