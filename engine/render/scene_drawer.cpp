@@ -4,11 +4,11 @@
 #include <cctype>
 #include <string>
 
-#include "engine/render/screen_fit.hpp"
 #include "engine/render/screen_geometry.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/rect_transform.hpp"
+#include "engine/scene/screen.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/line_renderer.hpp"
 #include "engine/ui/particle_system.hpp"
@@ -19,6 +19,8 @@
 namespace engine::render {
 
 namespace {
+
+constexpr gfx::Vec2 KScreen = scene::Screen::KReferenceResolution;
 
 float PixelsPerUnit(const scene::Camera& camera) {
     return (camera.WorldToScreenPoint({1, 0, 0}) - camera.WorldToScreenPoint({0, 0, 0})).Length();
@@ -51,8 +53,7 @@ void SceneDrawer::Draw(const DrawList& list) {
         const scene::Node& node = *entry.node;
         switch (entry.kind) {
             case DrawEntryKind::CameraClear:
-                _painter.FillRect({0, 0, ScreenFit::KReferenceSize.x, ScreenFit::KReferenceSize.y},
-                                 entry.camera->backgroundColor.WithAlpha(1));
+                _painter.FillRect({0, 0, KScreen.x, KScreen.y}, entry.camera->backgroundColor.WithAlpha(1));
                 break;
             case DrawEntryKind::World:
                 if (const auto* sprite = node.GetComponent<ui::SpriteRenderer>())

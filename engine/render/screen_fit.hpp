@@ -4,14 +4,13 @@
 // lays out and hit-tests in reference pixels; only the renderer and the pointer
 // source speak window pixels.
 #include "engine/gfx/math.hpp"
+#include "engine/scene/screen.hpp"
 
 namespace engine::render {
 
 class ScreenFit final {
 public:
-    static constexpr gfx::Vec2 KReferenceSize{1080, 1920};
-
-    ScreenFit(int windowWidth, int windowHeight, gfx::Vec2 reference = KReferenceSize);
+    ScreenFit(int windowWidth, int windowHeight, gfx::Vec2 reference = scene::Screen::KReferenceResolution);
 
     float Scale() const { return _scale; }
     gfx::Vec2 Reference() const { return _reference; }
