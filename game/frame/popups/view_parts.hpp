@@ -1,11 +1,12 @@
 #pragma once
-// Small lookups shared by views built in code: a component as a weak handle, and a
-// component on a named child.
+// Small lookups shared by views built in code: a component as a weak handle, a
+// component on a named child, and the view on a root.
 #include <memory>
 #include <string_view>
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/node.hpp"
+#include "game/frame/views/view_of.hpp"
 
 namespace popups {
 
@@ -30,11 +31,6 @@ T* PartOf(const engine::scene::Node& node, std::string_view path) {
     return part ? part->GetComponent<T>() : nullptr;
 }
 
-// The view component T on the root of a view made in code.
-template <class T>
-std::shared_ptr<T> ViewOf(const engine::scene::Node& root) {
-    auto* view = root.GetComponent<T>();
-    return view ? std::static_pointer_cast<T>(view->shared_from_this()) : nullptr;
-}
+using views::ViewOf;
 
 }  // namespace popups

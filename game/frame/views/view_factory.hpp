@@ -1,22 +1,14 @@
 #pragma once
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "engine/scene/template_registry.hpp"
 #include "engine/scene/weak_handle.hpp"
 #include "game/frame/views/i_view_factory.hpp"
+#include "game/frame/views/view_of.hpp"
 
 namespace views {
-
-// The template's root node must carry a TView.
-template <class TView>
-std::shared_ptr<TView> ViewOf(engine::scene::Node& node) {
-    auto* view = node.GetComponent<TView>();
-    if (!view) throw std::logic_error("Template " + node.Name() + " has no view of the bound type");
-    return std::static_pointer_cast<TView>(view->shared_from_this());
-}
 
 template <class TView>
 class ViewFactory final : public IViewFactory<TView> {
