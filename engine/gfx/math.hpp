@@ -4,6 +4,7 @@
 // pixels are y-down with the origin top-left.
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace engine::gfx {
 
@@ -47,6 +48,18 @@ struct Rect {
     constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
     friend constexpr bool operator==(Rect, Rect) = default;
 };
+
+// The smallest rectangle holding every point; empty for no points.
+constexpr Rect BoundingBox(std::span<const Vec2> points) {
+    if (points.empty()) return {};
+    Vec2 low = points.front();
+    Vec2 high = points.front();
+    for (Vec2 point : points) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
 
 struct RectInt {
     int x = 0;

@@ -43,7 +43,7 @@ gfx::Rect MaskClip(const DrawList& list, const scene::Camera& camera) {
         corners.push_back(camera.WorldToScreenPoint({world.x, world.y, 0}));
         corners.push_back(camera.WorldToScreenPoint({world.x + world.width, world.y + world.height, 0}));
     }
-    return BoundingBox(corners);
+    return gfx::BoundingBox(corners);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "engine/render/screen_geometry.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -31,17 +30,6 @@ Quad WorldSpriteQuad(const ui::SpriteRenderer& renderer, const scene::Camera& ca
     return {toScreen({left, bottom}), toScreen({left, top}), toScreen({right, top}), toScreen({right, bottom})};
 }
 
-gfx::Rect BoundingBox(std::span<const gfx::Vec2> points) {
-    if (points.empty()) return {};
-    gfx::Vec2 low = points.front();
-    gfx::Vec2 high = points.front();
-    for (gfx::Vec2 point : points) {
-        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-    }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
 SpriteDraw QuadToSpriteDraw(const Quad& quad, gfx::Color tint) {
     const gfx::Vec2 across = quad[3] - quad[0];  // lower-left to lower-right
     const gfx::Vec2 up = quad[1] - quad[0];      // lower-left to upper-left
@@ -70,7 +58,7 @@ gfx::Rect EntryScreenRect(const DrawEntry& entry) {
     if (entry.kind == DrawEntryKind::CameraClear || !entry.camera) return {};
     if (const auto* sprite = node.GetComponent<ui::SpriteRenderer>()) {
         const Quad quad = WorldSpriteQuad(*sprite, *entry.camera);
-        return BoundingBox(quad);
+        return gfx::BoundingBox(quad);
     }
     if (const auto* line = node.GetComponent<ui::LineRenderer>()) {
         std::vector<gfx::Vec2> points;
@@ -78,7 +66,7 @@ gfx::Rect EntryScreenRect(const DrawEntry& entry) {
             const gfx::Vec3 world = line->useWorldSpace ? position : node.GetTransform().TransformPoint(position);
             points.push_back(entry.camera->WorldToScreenPoint(world));
         }
-        return BoundingBox(points);
+        return gfx::BoundingBox(points);
     }
     const gfx::Vec2 at = entry.camera->WorldToScreenPoint(node.GetTransform().Position());
     return {at.x, at.y, 0, 0};

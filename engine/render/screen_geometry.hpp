@@ -18,7 +18,6 @@ namespace engine::render {
 using Quad = std::array<gfx::Vec2, 4>;
 
 Quad WorldSpriteQuad(const ui::SpriteRenderer& renderer, const scene::Camera& camera);
-gfx::Rect BoundingBox(std::span<const gfx::Vec2> points);
 // The blit that covers `quad`: its size, its turn about its centre and a mirror
 // when its corners run the other way round.
 SpriteDraw QuadToSpriteDraw(const Quad& quad, gfx::Color tint);

@@ -1,7 +1,5 @@
 #include "engine/scene/rect_transform.hpp"
 
-#include <algorithm>
-
 #include "engine/scene/camera.hpp"
 #include "engine/scene/canvas.hpp"
 #include "engine/scene/node.hpp"
@@ -99,11 +97,6 @@ std::array<gfx::Vec2, 4> RectTransform::ScreenCorners() const {
     return corners;
 }
 
-gfx::Rect RectTransform::ScreenRect() const {
-    const auto corners = ScreenCorners();
-    auto [minX, maxX] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-    auto [minY, maxY] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-    return {minX, minY, maxX - minX, maxY - minY};
-}
+gfx::Rect RectTransform::ScreenRect() const { return gfx::BoundingBox(ScreenCorners()); }
 
 }  // namespace engine::scene
