@@ -79,10 +79,4 @@ private:
     bool _disposed = false;
 };
 
-// Registers `item` with `scope` and hands it back, for fluent subscription code.
-inline Disposable AddTo(Disposable item, CompositeDisposable& scope) {
-    scope.Add(item);
-    return item;
-}
-
 }  // namespace engine::rx

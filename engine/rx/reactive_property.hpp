@@ -155,22 +155,12 @@ private:
     Disposable _source;
 };
 
-template <class T>
-ReadOnlyReactiveProperty<T> ToReadOnlyReactiveProperty(const Observable<T>& source) {
-    return ReadOnlyReactiveProperty<T>(source);
-}
-
 // A derived value: `selector` applied to every value of `source`, distinct.
 template <class T, class F>
 auto Select(const IReadOnlyReactiveProperty<T>& source, F selector)
     -> ReadOnlyReactiveProperty<std::decay_t<std::invoke_result_t<F&, const T&>>> {
     using R = std::decay_t<std::invoke_result_t<F&, const T&>>;
     return ReadOnlyReactiveProperty<R>(source.AsObservable().Select(std::move(selector)));
-}
-
-template <class T>
-ReadOnlyReactiveProperty<T> DistinctUntilChanged(const Observable<T>& source) {
-    return ReadOnlyReactiveProperty<T>(source);
 }
 
 }  // namespace engine::rx
