@@ -51,10 +51,7 @@ SpriteDraw QuadToSpriteDraw(const Quad& quad, gfx::Color tint) {
 
 gfx::Rect EntryScreenRect(const DrawEntry& entry) {
     const scene::Node& node = *entry.node;
-    if (entry.kind == DrawEntryKind::Ui) {
-        const auto* rect = node.GetComponent<scene::RectTransform>();
-        return rect ? rect->ScreenRect() : gfx::Rect{};
-    }
+    if (entry.kind == DrawEntryKind::Ui) return scene::RectTransform::ScreenRectOf(node);
     if (entry.kind == DrawEntryKind::CameraClear || !entry.camera) return {};
     if (const auto* sprite = node.GetComponent<ui::SpriteRenderer>()) {
         const Quad quad = WorldSpriteQuad(*sprite, *entry.camera);

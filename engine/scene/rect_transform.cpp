@@ -99,4 +99,9 @@ std::array<gfx::Vec2, 4> RectTransform::ScreenCorners() const {
 
 gfx::Rect RectTransform::ScreenRect() const { return gfx::BoundingBox(ScreenCorners()); }
 
+gfx::Rect RectTransform::ScreenRectOf(const Node& node) {
+    const auto* rect = node.GetComponent<RectTransform>();
+    return rect ? rect->ScreenRect() : gfx::Rect{};
+}
+
 }  // namespace engine::scene

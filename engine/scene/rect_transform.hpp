@@ -42,6 +42,8 @@ public:
     std::array<gfx::Vec2, 4> ScreenCorners() const;
     // The bounding box of ScreenCorners(): what input hit-tests and the UI dump shows.
     gfx::Rect ScreenRect() const;
+    // The ScreenRect() of the node's RectTransform; empty when it has none.
+    static gfx::Rect ScreenRectOf(const Node& node);
 
 private:
     gfx::Rect ParentRect() const;

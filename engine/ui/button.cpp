@@ -12,8 +12,7 @@ void Button::HandlePointerDown(const PointerEvent& event) {
 }
 
 void Button::HandlePointerUp(const PointerEvent& event) {
-    const auto* rect = GetNode().GetComponent<scene::RectTransform>();
-    const bool click = _gesture.Release(event, interactable, rect ? rect->ScreenRect() : gfx::Rect{});
+    const bool click = _gesture.Release(event, interactable, scene::RectTransform::ScreenRectOf(GetNode()));
     ShowPressed(false);
     _up.OnNext(event);
     if (click) _click.OnNext({});

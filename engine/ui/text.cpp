@@ -1,6 +1,5 @@
 #include "engine/ui/text.hpp"
 
-#include "engine/scene/node.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/ui/fixed_advance_text_layout.hpp"
 #include "engine/ui/rich_text.hpp"
@@ -40,7 +39,8 @@ gfx::Color Text::RunColor(const TextRun& run) const {
 }
 
 TextArrangement Text::Arrange(const ITextLayout& layout) const {
-    return ArrangeText(Runs(), layout, {fontId, Box(), alignment, wrap, Atlas()});
+    return ArrangeText(Runs(), layout,
+                       {fontId, scene::RectTransform::ScreenRectOf(GetNode()), alignment, wrap, Atlas()});
 }
 
 std::optional<std::string> Text::LinkAt(gfx::Vec2 screenPoint, const ITextLayout& layout) const {
@@ -61,11 +61,6 @@ const ITextLayout& Text::DefaultLayout() {
     static const FixedAdvanceTextLayout fallback;
     const ITextLayout* layout = DefaultLayoutSlot();
     return layout ? *layout : fallback;
-}
-
-gfx::Rect Text::Box() const {
-    const auto* rect = GetNode().GetComponent<scene::RectTransform>();
-    return rect ? rect->ScreenRect() : gfx::Rect{};
 }
 
 }  // namespace engine::ui

@@ -53,8 +53,6 @@ public:
     static const ITextLayout& DefaultLayout();
 
 private:
-    gfx::Rect Box() const;
-
     std::string _text;
     mutable std::vector<TextRun> _runs;
     mutable std::string _parsedText;

@@ -1,6 +1,5 @@
 #include "engine/ui/toggle.hpp"
 
-#include "engine/scene/node.hpp"
 #include "engine/scene/rect_transform.hpp"
 
 namespace engine::ui {
@@ -8,8 +7,8 @@ namespace engine::ui {
 void Toggle::HandlePointerDown(const PointerEvent&) { _gesture.Press(interactable); }
 
 void Toggle::HandlePointerUp(const PointerEvent& event) {
-    const auto* rect = GetNode().GetComponent<scene::RectTransform>();
-    if (_gesture.Release(event, interactable, rect ? rect->ScreenRect() : gfx::Rect{})) isOn.SetValue(!isOn.Value());
+    if (_gesture.Release(event, interactable, scene::RectTransform::ScreenRectOf(GetNode())))
+        isOn.SetValue(!isOn.Value());
 }
 
 }  // namespace engine::ui
