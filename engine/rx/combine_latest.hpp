@@ -17,12 +17,6 @@ namespace engine::rx {
 
 namespace detail {
 
-inline Disposable DisposeAll(std::shared_ptr<std::vector<Disposable>> subscriptions) {
-    return MakeDisposable([subscriptions] {
-        for (auto& subscription : *subscriptions) subscription->Dispose();
-    });
-}
-
 template <class F, class... Ts>
 auto CombineLatestOf(F combiner, Observable<Ts>... sources) {
     using R = std::decay_t<std::invoke_result_t<F&, const Ts&...>>;

@@ -15,6 +15,17 @@
 
 namespace engine::rx {
 
+namespace detail {
+
+// Ends every subscription an operator made to its sources.
+inline Disposable DisposeAll(std::shared_ptr<std::vector<Disposable>> subscriptions) {
+    return MakeDisposable([subscriptions] {
+        for (auto& subscription : *subscriptions) subscription->Dispose();
+    });
+}
+
+}  // namespace detail
+
 template <class T>
 struct Observer {
     std::function<void(const T&)> onNext;
@@ -192,9 +203,7 @@ public:
                     if (--*remaining == 0) observer.Completed();
                 }));
             }
-            return MakeDisposable([subscriptions] {
-                for (auto& subscription : *subscriptions) subscription->Dispose();
-            });
+            return detail::DisposeAll(subscriptions);
         });
     }
     Observable Merge(const Observable& other) const { return Merge({*this, other}); }
