@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/scene/weak_handle.hpp"
 #include "game/frame/views/view_of.hpp"
 
 namespace popups {
@@ -16,9 +17,10 @@ inline constexpr std::string_view KBlurName = "img_blur";
 
 template <class T>
 std::weak_ptr<T> WeakOf(T& component) {
-    return std::static_pointer_cast<T>(component.shared_from_this());
+    return engine::scene::MakeWeak(component);
 }
 
+// An empty handle for no component.
 template <class T>
 std::weak_ptr<T> WeakOf(T* component) {
     return component ? WeakOf(*component) : std::weak_ptr<T>{};
