@@ -1,6 +1,6 @@
 #include "engine/input/pointer_router.hpp"
 
-#include <algorithm>
+#include <optional>
 
 #include "engine/input/collider_2d.hpp"
 #include "engine/render/screen_geometry.hpp"
@@ -21,8 +21,9 @@ bool IsRaycastTarget(const scene::Node& node) {
 }
 
 // The nearest component from `node` up that implements Handler and passes `accept`.
-template <class Handler, class Accept>
-std::pair<scene::Component*, Handler*> NearestHandler(scene::Node* node, Accept accept) {
+template <class Handler, class Accept = bool (*)(const Handler&)>
+std::pair<scene::Component*, Handler*> NearestHandler(scene::Node* node,
+                                                      Accept accept = [](const Handler&) { return true; }) {
     for (; node; node = node->Parent()) {
         for (const auto& component : node->Components()) {
             if (auto* handler = dynamic_cast<Handler*>(component.get()); handler && accept(*handler))
@@ -30,6 +31,12 @@ std::pair<scene::Component*, Handler*> NearestHandler(scene::Node* node, Accept 
         }
     }
     return {nullptr, nullptr};
+}
+
+// Through the main camera; none when no camera is drawing.
+std::optional<gfx::Vec3> ToWorld(const render::DrawList& list, gfx::Vec2 position) {
+    if (list.Cameras().empty()) return std::nullopt;
+    return list.Cameras().front()->ScreenToWorldPoint(position);
 }
 
 }  // namespace
@@ -66,7 +73,7 @@ bool PointerRouter::PressUi(const render::DrawList& list, gfx::Vec2 position) {
         if (!IsRaycastTarget(*entry->node) || !render::EntryScreenRect(*entry).Contains(position)) continue;
         if (!entry->interactable) return true;  // swallowed by a locked group
         _pressedNode = entry->node->weak_from_this();
-        auto [component, handler] = NearestHandler<ui::IPointerHandler>(entry->node, [](auto&) { return true; });
+        auto [component, handler] = NearestHandler<ui::IPointerHandler>(entry->node);
         if (handler) {
             _uiPress = {component->weak_from_this(), handler};
             handler->HandlePointerDown(UiEvent(position));
@@ -83,7 +90,7 @@ void PointerRouter::PressWorld(const render::DrawList& list, const std::vector<s
     Collider2D* collider = ColliderAt(list, roots, *world);
     if (!collider) return;
     _worldOver = collider->weak_from_this();
-    auto [component, handler] = NearestHandler<IPointerHandler>(&collider->GetNode(), [](auto&) { return true; });
+    auto [component, handler] = NearestHandler<IPointerHandler>(&collider->GetNode());
     if (!handler) return;
     _worldPress = {component->weak_from_this(), handler};
     handler->OnPointerDown({position, *world});
@@ -116,7 +123,7 @@ void PointerRouter::Move(gfx::Vec2 position) {
     Collider2D* collider = ColliderAt(list, roots, *world);
     if (!collider || collider == _worldOver.lock().get()) return;
     _worldOver = collider->weak_from_this();
-    auto [component, handler] = NearestHandler<IPointerHandler>(&collider->GetNode(), [](auto&) { return true; });
+    auto [component, handler] = NearestHandler<IPointerHandler>(&collider->GetNode());
     if (handler) handler->OnPointerEnter({position, *world});
 }
 
@@ -160,12 +167,6 @@ Collider2D* PointerRouter::ColliderAt(const render::DrawList& list, const std::v
     for (auto collider = all.rbegin(); collider != all.rend(); ++collider)
         if ((*collider)->OverlapPoint(world)) return *collider;
     return nullptr;
-}
-
-std::optional<gfx::Vec3> PointerRouter::ToWorld(const render::DrawList& list, gfx::Vec2 position) const {
-    for (const scene::Camera* camera : list.Cameras())
-        if (camera->GetNode().ActiveInHierarchy()) return camera->ScreenToWorldPoint(position);
-    return std::nullopt;
 }
 
 ui::PointerEvent PointerRouter::UiEvent(gfx::Vec2 position) {

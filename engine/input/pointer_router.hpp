@@ -10,7 +10,6 @@
 // the main camera (see pointer_handler.hpp).
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/gfx/math.hpp"
@@ -53,7 +52,6 @@ private:
     bool PressUi(const render::DrawList& list, gfx::Vec2 position);
     void PressWorld(const render::DrawList& list, const std::vector<scene::Node*>& roots, gfx::Vec2 position);
     Collider2D* ColliderAt(const render::DrawList& list, const std::vector<scene::Node*>& roots, gfx::Vec3 world) const;
-    std::optional<gfx::Vec3> ToWorld(const render::DrawList& list, gfx::Vec2 position) const;
     ui::PointerEvent UiEvent(gfx::Vec2 position);
 
     RootsProvider _roots;
