@@ -22,16 +22,19 @@ rx::Disposable FrameLoop::Add(FramePhase phase, std::function<void()> work) {
     });
 }
 
+bool FrameLoop::StartClock(std::chrono::steady_clock::time_point now) {
+    if (_started) return false;
+    _started = true;
+    _lastFrame = now;
+    _nextFrame = now;
+    return true;
+}
+
 double FrameLoop::MeasureDelta() {
     const double period = 1.0 / _targetFrameRate;
     if (_settings.fixedStep) return period;
     const auto now = std::chrono::steady_clock::now();
-    if (!_started) {
-        _started = true;
-        _lastFrame = now;
-        _nextFrame = now;
-        return period;
-    }
+    if (StartClock(now)) return period;
     const double delta = std::chrono::duration<double>(now - _lastFrame).count();
     _lastFrame = now;
     return std::clamp(delta, 0.0, KMaximumDeltaTime);
@@ -66,11 +69,7 @@ void FrameLoop::WaitForNextFrame() {
     const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / _targetFrameRate));
     const auto now = std::chrono::steady_clock::now();
-    if (!_started) {
-        _started = true;
-        _lastFrame = now;
-        _nextFrame = now;
-    }
+    StartClock(now);
     _nextFrame += period;
     if (_nextFrame < now) _nextFrame = now;  // behind: do not try to catch up
     std::this_thread::sleep_until(_nextFrame);

@@ -57,6 +57,8 @@ private:
         std::shared_ptr<bool> alive;
     };
 
+    // Anchors frame timing and pacing at the first real-time frame; false afterwards.
+    bool StartClock(std::chrono::steady_clock::time_point now);
     double MeasureDelta();
     void RunPhase(FramePhase phase);
     void WaitForNextFrame();
