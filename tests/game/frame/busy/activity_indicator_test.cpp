@@ -8,6 +8,7 @@
 #include "game/frame/busy/activity_indicator_model.hpp"
 #include "game/frame/busy/activity_indicator_view.hpp"
 #include "game/frame/popups/view_template.hpp"
+#include "tests/support/shared_art_kit.hpp"
 
 namespace busy {
 namespace {
@@ -20,18 +21,13 @@ class ActivityIndicatorTest : public ::testing::Test {
 protected:
     ActivityIndicatorTest() {
         context->BindInstance(std::make_shared<lifetime::Disposer>()).As<lifetime::IDisposer>();
-        context->BindInstance(Art()).AsSelf();
+        context->BindInstance(test_support::SharedArtKit()).AsSelf();
         popups::BindViewTemplate<ActivityIndicatorView>(*context, viewsRoot);
         context->Install(ActivityIndicatorInstaller{});
         context->Start();
         model = context->Resolve<IActivityIndicatorModel>();
     }
     ~ActivityIndicatorTest() override { context->End(); }
-
-    static std::shared_ptr<engine::assets::ArtKit> Art() {
-        static auto kit = std::make_shared<engine::assets::ArtKit>();
-        return kit;
-    }
 
     Node* View() const { return viewsRoot->Find("ActivityIndicatorView"); }
     bool Shown() const { return View() && View()->ActiveSelf(); }

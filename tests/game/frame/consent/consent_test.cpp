@@ -19,6 +19,7 @@
 #include "game/frame/scenes/i_scene_loading_service.hpp"
 #include "game/frame/scenes/scene_index.hpp"
 #include "tests/game/frame/popups/click.hpp"
+#include "tests/support/shared_art_kit.hpp"
 
 namespace consent {
 namespace {
@@ -82,7 +83,7 @@ protected:
         app->BindInstance(prefs).As<engine::platform::IPlayerPrefs>();
         app->BindInstance(links).As<engine::platform::LinkOpener>();
         app->BindInstance(std::make_shared<lifetime::Disposer>()).As<lifetime::IDisposer>();
-        app->BindInstance(Art()).AsSelf();
+        app->BindInstance(test_support::SharedArtKit()).AsSelf();
         app->BindInstance(sceneLoading).As<scenes::ISceneLoadingService>();
         app->BindInstance(std::make_shared<LiveWallpaperMode>(liveWallpaper)).As<ILiveWallpaperMode>();
         app->BindInstance(loop).AsSelf();
@@ -94,11 +95,6 @@ protected:
         initScene->Start();
     }
     ~ConsentTest() override { app->End(); }
-
-    static std::shared_ptr<engine::assets::ArtKit> Art() {
-        static auto kit = std::make_shared<engine::assets::ArtKit>();
-        return kit;
-    }
 
     bool PopupShown() const {
         auto* view = viewsRoot->Find("GdprPopupView");

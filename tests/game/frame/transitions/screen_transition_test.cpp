@@ -12,6 +12,7 @@
 #include "game/frame/popups/view_template.hpp"
 #include "game/frame/transitions/screen_transition_installer.hpp"
 #include "game/frame/transitions/screen_transition_service.hpp"
+#include "tests/support/shared_art_kit.hpp"
 
 namespace transitions {
 namespace {
@@ -27,7 +28,7 @@ class ScreenTransitionTest : public ::testing::Test {
 protected:
     ScreenTransitionTest() {
         context->BindInstance(std::make_shared<lifetime::Disposer>()).As<lifetime::IDisposer>();
-        context->BindInstance(Art()).AsSelf();
+        context->BindInstance(test_support::SharedArtKit()).AsSelf();
         context->BindInstance(tweens).AsSelf();
         context->BindInstance(loop).AsSelf();
         popups::BindViewTemplate<ScreenFadingView>(*context, viewsRoot);
@@ -39,11 +40,6 @@ protected:
         black = context->Resolve<ScreenFadingView>();
     }
     ~ScreenTransitionTest() override { context->End(); }
-
-    static std::shared_ptr<engine::assets::ArtKit> Art() {
-        static auto kit = std::make_shared<engine::assets::ArtKit>();
-        return kit;
-    }
 
     // Unscaled seconds at time scale 0, in 1/60 s frames.
     void Advance(double seconds) {
