@@ -3,7 +3,7 @@
 #include "engine/assets/art_kit.hpp"
 #include "engine/di/context.hpp"
 #include "engine/scene/node.hpp"
-#include "game/frame/lifetime/disposer.hpp"
+#include "game/frame/lifetime/disposer_installer.hpp"
 #include "game/frame/message/confirm_popup_view.hpp"
 #include "game/frame/message/confirm_popup_vto.hpp"
 #include "game/frame/message/generic_message_installer.hpp"
@@ -13,6 +13,7 @@
 #include "game/frame/popups/view_template.hpp"
 #include "tests/game/frame/popups/click.hpp"
 #include "tests/support/recording_audio_service.hpp"
+#include "tests/support/shared_art_kit.hpp"
 
 namespace message {
 namespace {
@@ -24,24 +25,15 @@ using popups::testing::Click;
 class MessageBoxTest : public ::testing::Test {
 protected:
     MessageBoxTest() {
-        context->BindInstance(std::make_shared<lifetime::Disposer>()).As<lifetime::IDisposer>();
-        context
-            ->BindTransient<lifetime::CustomLifecycle>(
-                [](Context& c) { return std::make_shared<lifetime::CustomLifecycle>(*c.Resolve<lifetime::IDisposer>()); })
-            .As<lifetime::ICustomLifecycle>();
+        context->Install(lifetime::DisposerInstaller{});
         context->BindInstance(audio).As<audio::IAudioService>();
-        context->BindInstance(Art()).AsSelf();
+        context->BindInstance(test_support::SharedArtKit()).AsSelf();
         popups::BindViewTemplate<GenericMessageView>(*context, viewsRoot);
         popups::BindViewTemplate<ConfirmPopupView>(*context, viewsRoot);
         context->Install(GenericMessageInstaller{});
         context->Start();
     }
     ~MessageBoxTest() override { context->End(); }
-
-    static std::shared_ptr<engine::assets::ArtKit> Art() {
-        static auto kit = std::make_shared<engine::assets::ArtKit>();
-        return kit;
-    }
 
     std::string TextOf(const char* view, const char* path) const {
         return viewsRoot->Find(view)->Find(path)->GetComponent<engine::ui::Text>()->GetText();
