@@ -1,6 +1,5 @@
 #include "engine/assets/art_kit.hpp"
 
-#include <charconv>
 #include <set>
 #include <string_view>
 
@@ -8,6 +7,7 @@
 #include "engine/assets/icon_art.hpp"
 #include "engine/assets/scenery_theme.hpp"
 #include "engine/assets/ui_art.hpp"
+#include "engine/text/parse_number.hpp"
 
 namespace engine::assets {
 
@@ -16,10 +16,9 @@ namespace {
 constexpr int KLevels = KChapters * KLevelsPerChapter;
 
 // A number written the one canonical way ("7", "-1"; not "07" or "+7").
-std::optional<int> ParseNumber(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || std::to_string(value) != text) return std::nullopt;
+std::optional<int> ParseCanonical(std::string_view digits) {
+    const auto value = text::ParseNumber<int>(digits);
+    if (!value || std::to_string(*value) != digits) return std::nullopt;
     return value;
 }
 
@@ -56,7 +55,7 @@ std::optional<gfx::Sprite> ArtKit::Sprite(const std::string& id) {
 std::optional<ArtKit::Drawing> ArtKit::Draw(const std::string& id) const {
     const PictureSize size = _settings.pictureSize;
     if (auto rest = After(id, "element/")) {
-        const auto level = ParseNumber(*rest);
+        const auto level = ParseCanonical(*rest);
         if (!level || *level < 1 || *level > KElementLevels) return std::nullopt;
         return Drawing{PaintElement(*level, _settings.elementSize), false};
     }
@@ -66,13 +65,13 @@ std::optional<ArtKit::Drawing> ArtKit::Draw(const std::string& id) const {
         return Drawing{std::move(*icon), false};
     }
     if (auto rest = After(id, "background/level/")) {
-        const auto level = ParseNumber(*rest);
+        const auto level = ParseCanonical(*rest);
         if (!level || *level < 1 || *level > KLevels) return std::nullopt;
         return Drawing{PaintBackground((*level - 1) / KLevelsPerChapter + 1, (*level - 1) % KLevelsPerChapter, size),
                        true};
     }
     if (auto rest = After(id, "background/chapter/")) {
-        const auto chapter = ParseNumber(*rest);
+        const auto chapter = ParseCanonical(*rest);
         if (!chapter || *chapter < 1 || *chapter > KChapters) return std::nullopt;
         return Drawing{PaintBackground(*chapter, -1, size), true};
     }
@@ -81,8 +80,8 @@ std::optional<ArtKit::Drawing> ArtKit::Draw(const std::string& id) const {
     if (auto rest = After(id, "wallpaper/")) {
         const size_t slash = rest->find('/');
         if (slash == std::string_view::npos) return std::nullopt;
-        const auto chapter = ParseNumber(rest->substr(0, slash));
-        const auto levelIndex = ParseNumber(rest->substr(slash + 1));
+        const auto chapter = ParseCanonical(rest->substr(0, slash));
+        const auto levelIndex = ParseCanonical(rest->substr(slash + 1));
         if (!chapter || !levelIndex || *chapter < 0 || *chapter > KChapters) return std::nullopt;
         const int lowest = -1, highest = *chapter == 0 ? -1 : KLevelsPerChapter - 1;
         if (*levelIndex < lowest || *levelIndex > highest) return std::nullopt;

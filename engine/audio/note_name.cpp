@@ -1,8 +1,9 @@
 #include "engine/audio/note_name.hpp"
 
 #include <array>
-#include <charconv>
 #include <cmath>
+
+#include "engine/text/parse_number.hpp"
 
 namespace engine::audio {
 namespace {
@@ -21,11 +22,9 @@ std::optional<double> NoteFrequency(std::string_view name) {
         semitone += name.front() == '#' ? 1 : -1;
         name.remove_prefix(1);
     }
-    int octave = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), octave);
-    if (name.empty() || error != std::errc{} || end != name.data() + name.size()) return std::nullopt;
-    if (octave < KMinOctave || octave > KMaxOctave) return std::nullopt;
-    return MidiNoteFrequency((octave + 1) * 12 + semitone);
+    const auto octave = text::ParseNumber<int>(name);
+    if (!octave || *octave < KMinOctave || *octave > KMaxOctave) return std::nullopt;
+    return MidiNoteFrequency((*octave + 1) * 12 + semitone);
 }
 
 double MidiNoteFrequency(double note) { return KConcertPitch * std::pow(2.0, (note - 69.0) / 12.0); }

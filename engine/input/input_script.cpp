@@ -1,15 +1,18 @@
 #include "engine/input/input_script.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
+#include "engine/text/parse_number.hpp"
+
 namespace engine::input {
 
 namespace {
+
+using text::ParseNumber;
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -21,14 +24,6 @@ std::vector<std::string_view> Words(std::string_view line) {
         words.push_back(line.substr(at, end - at));
         at = end;
     }
-}
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view word) {
-    Number value{};
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc{} || end != word.data() + word.size()) return std::nullopt;
-    return value;
 }
 
 [[noreturn]] void Fail(int line, const std::string& message) {

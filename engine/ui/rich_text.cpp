@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <optional>
 #include <string>
+
+#include "engine/text/parse_number.hpp"
 
 namespace engine::ui {
 
@@ -69,38 +70,28 @@ std::optional<Tag> ReadTag(std::string_view body) {
     return tag;
 }
 
-std::optional<float> ParseNumber(std::string_view text) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<int> ParseIndex(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
-    return value;
+std::optional<int> ParseIndex(std::string_view digits) {
+    const auto index = text::ParseNumber<int>(digits);
+    return index && *index >= 0 ? index : std::nullopt;
 }
 
 std::optional<float> ParseSize(std::string_view value, float baseSize) {
     if (!value.empty() && value.back() == '%') {
-        const auto percent = ParseNumber(value.substr(0, value.size() - 1));
+        const auto percent = text::ParseNumber<float>(value.substr(0, value.size() - 1));
         if (!percent || *percent <= 0) return std::nullopt;
         return baseSize * *percent / 100.0f;
     }
-    const auto size = ParseNumber(value);
+    const auto size = text::ParseNumber<float>(value);
     if (!size || *size <= 0) return std::nullopt;
     return size;
 }
 
 std::optional<gfx::Color> ParseColor(std::string_view value) {
     if (value.empty() || value[0] != '#' || (value.size() != 7 && value.size() != 9)) return std::nullopt;
-    uint32_t bits = 0;
-    const auto [end, error] = std::from_chars(value.data() + 1, value.data() + value.size(), bits, 16);
-    if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
-    if (value.size() == 7) return gfx::Color::FromRgb(bits);
-    return gfx::Color::FromArgb((bits >> 8) | (bits & 0xFF) << 24);
+    const auto bits = text::ParseNumber<uint32_t>(value.substr(1), 16);
+    if (!bits) return std::nullopt;
+    if (value.size() == 7) return gfx::Color::FromRgb(*bits);
+    return gfx::Color::FromArgb((*bits >> 8) | (*bits & 0xFF) << 24);
 }
 
 class Parser final {
