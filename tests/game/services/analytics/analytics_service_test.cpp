@@ -14,9 +14,9 @@
 #include "game/services/analytics/desktop_mobile_analytics_sdk.hpp"
 #include "game/services/analytics/desktop_social_sdk.hpp"
 #include "game/services/analytics/play_analytics_service.hpp"
-#include "game/services/analytics/recording_analytics_sdks.hpp"
 #include "game/services/analytics/social_analytics_service.hpp"
 #include "game/services/analytics/social_sdk_service.hpp"
+#include "tests/game/services/analytics/recording_analytics_sdks.hpp"
 
 using namespace analytics;
 using engine::platform::LogLevel;
