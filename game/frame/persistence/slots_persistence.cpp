@@ -7,14 +7,11 @@ namespace persistence {
 SlotsPersistence::SlotsPersistence(savegame::SlotsSavegame& savegame, lifetime::IDisposer& disposer,
                                    const engine::loop::FrameScheduler& scheduler)
     : _savegame(savegame),
-      _spins(std::make_shared<resources::Balance>(savegame.Spins, scheduler, "Not enough spins")),
+      _spins(resources::Balance::Create(savegame.Spins, scheduler, "Not enough spins", disposer)),
       _usedSpins(savegame.UsedSpins),
       _offlineSpins(savegame.OfflineSpins) {
     WriteBack(_usedSpins, _savegame.UsedSpins, disposer);
     WriteBack(_offlineSpins, _savegame.OfflineSpins, disposer);
-    lifetime::OnDisposal(disposer, [weak = std::weak_ptr<resources::Balance>(_spins)] {
-        if (auto spins = weak.lock()) spins->Dispose();
-    });
 }
 
 }  // namespace persistence

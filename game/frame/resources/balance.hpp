@@ -5,11 +5,13 @@
 // count instead of wrapping to a tiny one, and spends that are refused, with an
 // error line, when the balance is short.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/loop/frame_scheduler.hpp"
 #include "engine/rx/reactive_property.hpp"
 #include "game/frame/buffered/buffered_reactive.hpp"
+#include "game/frame/lifetime/disposer.hpp"
 
 namespace resources {
 
@@ -19,6 +21,9 @@ public:
     // is logged when a spend is refused.
     Balance(uint32_t& record, const engine::loop::FrameScheduler& scheduler, std::string shortError);
     Balance(const Balance&) = delete;
+    // A balance whose display stops sampling when `disposer` ends.
+    static std::shared_ptr<Balance> Create(uint32_t& record, const engine::loop::FrameScheduler& scheduler,
+                                           std::string shortError, lifetime::IDisposer& disposer);
     Balance& operator=(const Balance&) = delete;
 
     const engine::rx::IReadOnlyReactiveProperty<uint32_t>& Value() const { return _value; }
