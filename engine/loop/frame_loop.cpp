@@ -14,12 +14,7 @@ void FrameLoop::SetTargetFrameRate(int framesPerSecond) {
 }
 
 rx::Disposable FrameLoop::Add(FramePhase phase, std::function<void()> work) {
-    auto alive = std::make_shared<bool>(true);
-    _entries.push_back({phase, std::move(work), alive});
-    return rx::MakeDisposable([this, alive] {
-        *alive = false;
-        std::erase_if(_entries, [&](const PhaseEntry& e) { return e.alive == alive; });
-    });
+    return _phases[static_cast<std::size_t>(phase)].Subscribe([work = std::move(work)](rx::Unit) { work(); });
 }
 
 bool FrameLoop::StartClock(std::chrono::steady_clock::time_point now) {
@@ -38,13 +33,6 @@ double FrameLoop::MeasureDelta() {
     const double delta = std::chrono::duration<double>(now - _lastFrame).count();
     _lastFrame = now;
     return std::clamp(delta, 0.0, KMaximumDeltaTime);
-}
-
-void FrameLoop::RunPhase(FramePhase phase) {
-    // Work may add or remove entries: run a snapshot, skipping removed ones.
-    const auto snapshot = _entries;
-    for (const auto& entry : snapshot)
-        if (entry.phase == phase && *entry.alive) entry.work();
 }
 
 void FrameLoop::Step() {

@@ -6,14 +6,17 @@
 // late update → render. Real-time runs are paced to the target frame rate;
 // fixed-step runs may go unpaced, as fast as the machine allows, and are then
 // deterministic.
+#include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "engine/loop/frame_scheduler.hpp"
 #include "engine/loop/game_time.hpp"
 #include "engine/rx/disposable.hpp"
+#include "engine/rx/subject.hpp"
+#include "engine/rx/unit.hpp"
 
 namespace engine::loop {
 
@@ -41,7 +44,9 @@ public:
     int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond);
 
-    // Registers work for a phase; runs in registration order within the phase.
+    // Registers work for a phase; runs in registration order within the phase. Work
+    // added or removed while a phase runs takes effect at once, except that added
+    // work first runs at the phase's next turn.
     rx::Disposable Add(FramePhase phase, std::function<void()> work);
 
     void Step();
@@ -51,22 +56,16 @@ public:
     bool QuitRequested() const { return _quit; }
 
 private:
-    struct PhaseEntry {
-        FramePhase phase;
-        std::function<void()> work;
-        std::shared_ptr<bool> alive;
-    };
-
     // Anchors frame timing and pacing at the first real-time frame; false afterwards.
     bool StartClock(std::chrono::steady_clock::time_point now);
     double MeasureDelta();
-    void RunPhase(FramePhase phase);
+    void RunPhase(FramePhase phase) { _phases[static_cast<std::size_t>(phase)].OnNext(rx::Unit{}); }
     void WaitForNextFrame();
 
     FrameLoopSettings _settings;
     GameTime _time;
     FrameScheduler _scheduler{_time};
-    std::vector<PhaseEntry> _entries;
+    std::array<rx::Subject<rx::Unit>, static_cast<std::size_t>(FramePhase::Render) + 1> _phases;
     int _targetFrameRate = 60;
     double _fixedAccumulator = 0;
     bool _quit = false;

@@ -77,3 +77,16 @@ TEST(FrameLoop, WorkRemovedDuringAPhaseDoesNotRun) {
     loop.Step();
     EXPECT_EQ(secondRuns, 0);
 }
+
+TEST(FrameLoop, WorkAddedDuringAPhaseFirstRunsInTheNextFrame) {
+    auto loop = MakeFixedLoop();
+    int addedRuns = 0;
+    rx::Disposable added;
+    auto adder = loop.Add(FramePhase::Tick, [&] {
+        if (!added) added = loop.Add(FramePhase::Tick, [&] { ++addedRuns; });
+    });
+    loop.Step();
+    EXPECT_EQ(addedRuns, 0);
+    loop.Step();
+    EXPECT_EQ(addedRuns, 1);
+}
