@@ -9,18 +9,10 @@
 #include "engine/loop/frame_loop.hpp"
 #include "engine/platform/i_player_prefs.hpp"
 #include "engine/platform/log_capture.hpp"
-#include "game/frame/consent/i_gdpr_model.hpp"
 #include "game/services/ads/ad_placement.hpp"
 #include "game/services/analytics/i_analytics_service.hpp"
 
 namespace ads::testing {
-
-class FakeGdprModel final : public consent::IGdprModel {
-public:
-    bool GdprConsentProvided() const override { return consent; }
-    void SetGdprConsentProvided(bool provided) override { consent = provided; }
-    bool consent = true;
-};
 
 // An in-memory preference store.
 class FakePlayerPrefs final : public engine::platform::IPlayerPrefs {

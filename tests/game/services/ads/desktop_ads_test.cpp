@@ -34,6 +34,7 @@
 #include "tests/support/headless_world.hpp"
 #include "tests/support/recording_audio_service.hpp"
 #include "tests/support/screenshot.hpp"
+#include "tests/support/settable_gdpr_model.hpp"
 
 namespace ads {
 namespace {
@@ -123,7 +124,7 @@ protected:
     engine::platform::NetworkState device;
     engine::platform::Random random{7};
     testing::FakePlayerPrefs prefs;
-    testing::FakeGdprModel gdpr;
+    test_support::SettableGdprModel gdpr;
     test_support::RecordingAudioService audio;
     std::vector<std::string> analyticsEvents;
     testing::RecordingAnalytics analytics{analyticsEvents};

@@ -17,6 +17,7 @@
 #include "game/services/ads/mediation_sdk_service.hpp"
 #include "tests/game/services/ads/ads_test_support.hpp"
 #include "tests/game/services/ads/scripted_mediation_sdk.hpp"
+#include "tests/support/settable_gdpr_model.hpp"
 
 namespace ads {
 namespace {
@@ -93,7 +94,7 @@ protected:
     engine::platform::AppLifecycle lifecycle;
     lifetime::Disposer disposer;
     testing::ScriptedMediationSdk sdk;
-    testing::FakeGdprModel gdpr;
+    test_support::SettableGdprModel gdpr;
     std::unique_ptr<MediationConfig> config;
     std::unique_ptr<MediationSdkService> sdkService;
     std::unique_ptr<MediationInterstitialAdsService> interstitial;
@@ -102,7 +103,7 @@ protected:
 };
 
 TEST_F(MediationAdapterTest, StartsTheNetworkWithKeyAndUserThenPassesConsentOnceStarted) {
-    gdpr.consent = false;
+    gdpr.provided = false;
     Build();
     EXPECT_EQ(sdk.sdkKey, "test-key");
     EXPECT_EQ(sdk.initializeCalls, 1);

@@ -17,18 +17,12 @@
 #include "game/services/analytics/social_analytics_service.hpp"
 #include "game/services/analytics/social_sdk_service.hpp"
 #include "tests/game/services/analytics/recording_analytics_sdks.hpp"
+#include "tests/support/settable_gdpr_model.hpp"
 
 using namespace analytics;
 using engine::platform::LogLevel;
 
 namespace {
-
-class FakeGdprModel final : public consent::IGdprModel {
-public:
-    bool GdprConsentProvided() const override { return provided; }
-    void SetGdprConsentProvided(bool value) override { provided = value; }
-    bool provided = true;
-};
 
 // The whole analytics stack of one game context over recording SDKs.
 class AnalyticsTest : public ::testing::Test {
@@ -43,7 +37,7 @@ protected:
 
     engine::platform::LogCapture log;
     lifetime::Disposer disposer;
-    FakeGdprModel gdpr;
+    test_support::SettableGdprModel gdpr;
     RecordingMobileAnalyticsSdk mobileSdk;
     RecordingSocialSdk socialSdk;
     AppAnalyticsSdkService mobileService{mobileSdk, disposer};
@@ -174,7 +168,7 @@ TEST(DesktopAnalyticsTest, StandInsAppendOneJsonLinePerEventAndEchoIt) {
     std::filesystem::create_directories(folder);
     engine::platform::LogCapture log;
     lifetime::Disposer disposer;
-    FakeGdprModel gdpr;
+    test_support::SettableGdprModel gdpr;
     AnalyticsEventFile file(folder.string());
     DesktopMobileAnalyticsSdk mobileSdk(file);
     DesktopSocialSdk socialSdk(file);
