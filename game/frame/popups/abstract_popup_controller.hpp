@@ -20,6 +20,7 @@
 
 #include "engine/di/lazy.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "engine/ui/alpha.hpp"
 #include "game/frame/audio/i_audio_service.hpp"
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/pause/i_pause_service.hpp"
@@ -101,8 +102,8 @@ protected:
         auto blur = WeakOf(view.BlurImage());
         if (!_turningBack) {
             if (auto rect = content.lock()) rect->anchoredPosition.y = rect->Size().y;
-            if (auto image = dimmer.lock()) image->color = image->color.WithAlpha(0);
-            if (auto image = blur.lock()) image->color = image->color.WithAlpha(0);
+            if (auto image = dimmer.lock()) engine::ui::SetAlpha(*image, 0);
+            if (auto image = blur.lock()) engine::ui::SetAlpha(*image, 0);
         }
         auto sequence = _tweens.CreateSequence().SetUnscaled(true);
         sequence.Append(AnchoredYTo(_tweens, content, 0, KOpenAnimationTime).SetEase(engine::tween::Ease::OutBack));

@@ -1,5 +1,7 @@
 #include "game/frame/popups/popup_tweens.hpp"
 
+#include "engine/ui/alpha.hpp"
+
 namespace popups {
 
 engine::tween::Tween AnchoredYTo(engine::tween::TweenManager& tweens,
@@ -23,7 +25,7 @@ engine::tween::Tween AlphaTo(engine::tween::TweenManager& tweens, const std::wea
             return live ? live->color.a : 0.0f;
         },
         [image](float value) {
-            if (auto live = image.lock()) live->color = live->color.WithAlpha(value);
+            if (auto live = image.lock()) engine::ui::SetAlpha(*live, value);
         },
         alpha, duration);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/ui/alpha.hpp"
 #include "engine/ui/animation_clip.hpp"
 #include "engine/ui/animation_curve.hpp"
 #include "engine/ui/image.hpp"
@@ -51,7 +52,7 @@ AnimationClip::Setter AnchoredX(engine::scene::RectTransform& rect) {
 
 AnimationClip::Setter Alpha(engine::ui::Image& image) {
     return [weak = popups::WeakOf(image)](float alpha) {
-        if (auto live = weak.lock()) live->color = live->color.WithAlpha(alpha);
+        if (auto live = weak.lock()) engine::ui::SetAlpha(*live, alpha);
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/log.hpp"
 #include "engine/rx/observable.hpp"
+#include "engine/ui/alpha.hpp"
 #include "game/frame/popups/popup_tweens.hpp"
 #include "game/frame/tweens/tween_disposable.hpp"
 
@@ -29,7 +30,7 @@ bool ScreenTransitionService::RefuseWhileInProgress() const {
 void ScreenTransitionService::ResetViews() {
     if (auto black = _screenFadingView.lock()) {
         black->SetVisible(false);
-        if (auto image = black->FadingImage().lock()) image->color = image->color.WithAlpha(0);
+        if (auto image = black->FadingImage().lock()) engine::ui::SetAlpha(*image, 0);
     }
     if (auto clouds = _cloudTransitionView.lock()) clouds->SetVisible(false);
 }
