@@ -43,29 +43,30 @@ PlayerPrefs::~PlayerPrefs() { Save(); }
 
 bool PlayerPrefs::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
 
-int PlayerPrefs::GetInt(std::string_view key, int defaultValue) const {
+template <class T>
+const T* PlayerPrefs::Find(std::string_view key) const {
     auto it = _values.find(key);
-    if (it == _values.end()) return defaultValue;
-    const int* value = std::get_if<int>(&it->second);
+    return it == _values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) const {
+    const int* value = Find<int>(key);
     return value ? *value : defaultValue;
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) const {
-    auto it = _values.find(key);
-    if (it == _values.end()) return std::string(defaultValue);
-    const std::string* value = std::get_if<std::string>(&it->second);
+    const std::string* value = Find<std::string>(key);
     return value ? *value : std::string(defaultValue);
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) {
-    _values.insert_or_assign(std::string(key), Value(value));
+void PlayerPrefs::Store(std::string_view key, Value value) {
+    _values.insert_or_assign(std::string(key), std::move(value));
     _dirty = true;
 }
 
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    _values.insert_or_assign(std::string(key), Value(std::string(value)));
-    _dirty = true;
-}
+void PlayerPrefs::SetInt(std::string_view key, int value) { Store(key, value); }
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
     auto it = _values.find(key);

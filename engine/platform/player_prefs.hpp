@@ -33,6 +33,10 @@ public:
 private:
     using Value = std::variant<int, std::string>;
 
+    // The value under `key` when it is a T; null otherwise.
+    template <class T>
+    const T* Find(std::string_view key) const;
+    void Store(std::string_view key, Value value);
     void Load();
 
     std::filesystem::path _file;
