@@ -116,20 +116,8 @@ Tween WinLevelController::ShowReward() {
     reward.SetRewardAmountVisible(false);
     reward.SetRewardAmount("0");
     reward.SetRewardSprite(RewardSpins() ? _services.spinsReward.SpinSprite() : ArtSprite(KCoinSprite));
-    auto& rect = reward.Transform();
-    rect.anchoredPosition.x = -rect.Size().x;
-    return SlideX(rect, 0).OnStart([weak = popups::WeakOf(reward)] {
-        if (auto live = weak.lock()) {
-            live->SetVisible(true);
-            live->SetRewardAmountVisible(true);
-        }
-    });
-}
-
-Tween WinLevelController::HideReward() {
-    auto& reward = _view->LevelRewardView();
-    return SlideX(reward.Transform(), reward.Transform().Size().x).OnComplete([weak = popups::WeakOf(reward)] {
-        if (auto live = weak.lock()) live->SetVisible(false);
+    return SlideIn(reward.Transform()).OnStart([weak = popups::WeakOf(reward)] {
+        if (auto live = weak.lock()) live->SetRewardAmountVisible(true);
     });
 }
 
@@ -141,33 +129,43 @@ void WinLevelController::AnimateReward() {
 
 void WinLevelController::OnNextLevelClicked() {
     _clicked = true;
+    TakeReward(1);
+}
+
+void WinLevelController::TakeReward(uint32_t times) {
     if (RewardSpins()) {
-        GiveRewardAndContinue(KSpinReward, true);
-        ShowWallpaperOnceSpinsSeen(KSpinReward);
+        const uint32_t spins = times * KSpinReward;
+        _services.slotsPersistence.AddSpins(spins, true);
+        _services.gameModel.SwitchToNextLevel();
+        _asyncDisposable->Set(_services.spinsReward.AnnounceSpins(spins).First().Subscribe(
+            [showWallpaper = Guarded([this] { ShowWallpaper(); })](Unit) { showWallpaper(); }));
         return;
     }
-    GiveRewardAndContinue(KCoinsReward, false);
-    SetSequence(_services.tweens.CreateSequence()
-                    .SetUnscaled(true)
-                    .Append(ReceiveCoinsAnimation(KCoinsReward))
+    const uint32_t coins = times * KCoinsReward;
+    _services.resourcesService.AddCoins(coins, true);
+    _services.gameModel.SwitchToNextLevel();
+    auto sequence = _services.tweens.CreateSequence().SetUnscaled(true);
+    if (coins > KCoinsReward) {
+        sequence.Append(AmountCount(static_cast<float>(KCoinsReward), static_cast<float>(coins), KCoinAnimationTime,
+                                    true))
+            .Append(PunchRewardAmount());
+    }
+    SetSequence(sequence.Append(ReceiveCoinsAnimation(coins))
                     .AppendInterval(KAfterCoinsInterval)
                     .OnComplete(Guarded([this] { ShowWallpaper(); })));
 }
 
-void WinLevelController::GiveRewardAndContinue(uint32_t rewardAmount, bool spins) {
-    if (spins) {
-        _services.slotsPersistence.AddSpins(rewardAmount, true);
-    } else {
-        _services.resourcesService.AddCoins(rewardAmount, true);
-    }
-    _services.gameModel.SwitchToNextLevel();
-}
-
-void WinLevelController::ShowWallpaperOnceSpinsSeen(uint32_t spins) {
-    _asyncDisposable->Set(_services.spinsReward.AnnounceSpins(spins).First().Subscribe(
-        [this, alive = std::weak_ptr<bool>(_alive)](Unit) {
-            if (!alive.expired()) ShowWallpaper();
-        }));
+Tween WinLevelController::PunchRewardAmount() {
+    auto amount = _view->LevelRewardView().RewardTransform().weak_from_this();
+    return _services.tweens.Punch(
+        [amount] {
+            auto node = amount.lock();
+            return node ? node->GetTransform().LocalScale() : Vec3{1, 1, 1};
+        },
+        [amount](Vec3 scale) {
+            if (auto node = amount.lock()) node->GetTransform().SetLocalScale(scale);
+        },
+        Vec3{KPunchStrength, KPunchStrength, KPunchStrength}, KPunchDuration, KPunchVibrato, 1);
 }
 
 Tween WinLevelController::ReceiveCoinsAnimation(uint32_t coinsToReceive) {
@@ -206,30 +204,7 @@ void WinLevelController::OnDoubleAdWatched(ads::VideoResult videoResult) {
         return;
     }
     _clicked = true;
-    if (RewardSpins()) {
-        GiveRewardAndContinue(2 * KSpinReward, true);
-        ShowWallpaperOnceSpinsSeen(2 * KSpinReward);
-        return;
-    }
-    GiveRewardAndContinue(2 * KCoinsReward, false);
-    auto amount = _view->LevelRewardView().RewardTransform().weak_from_this();
-    auto punch = _services.tweens.Punch(
-        [amount] {
-            auto node = amount.lock();
-            return node ? node->GetTransform().LocalScale() : Vec3{1, 1, 1};
-        },
-        [amount](Vec3 scale) {
-            if (auto node = amount.lock()) node->GetTransform().SetLocalScale(scale);
-        },
-        Vec3{KPunchStrength, KPunchStrength, KPunchStrength}, KPunchDuration, KPunchVibrato, 1);
-    SetSequence(_services.tweens.CreateSequence()
-                    .SetUnscaled(true)
-                    .Append(AmountCount(static_cast<float>(KCoinsReward), static_cast<float>(2 * KCoinsReward),
-                                        KCoinAnimationTime, true))
-                    .Append(punch)
-                    .Append(ReceiveCoinsAnimation(2 * KCoinsReward))
-                    .AppendInterval(KAfterCoinsInterval)
-                    .OnComplete(Guarded([this] { ShowWallpaper(); })));
+    TakeReward(2);
 }
 
 void WinLevelController::OpenCollection() {
@@ -247,7 +222,12 @@ void WinLevelController::LoadCollectionScene() {
 }
 
 void WinLevelController::ShowWallpaper() {
-    auto sequence = _services.tweens.CreateSequence().SetUnscaled(true).Append(HideReward());
+    auto sequence =
+        _services.tweens.CreateSequence().SetUnscaled(true).Append(SlideOut(_view->LevelRewardView().Transform()));
+    if (!WallpapersShown()) {
+        SetSequence(sequence.OnComplete(Guarded([this] { ShowUnlockedUpgrade(); })));
+        return;
+    }
     auto& wallpaper = _view->WallpaperUnlockedView();
     auto& unlocks = _services.wallpaperUnlocks;
     wallpaper.SetSimpleWallpaperName(unlocks.SimpleWallpaperName(_completedLevel));
@@ -261,29 +241,13 @@ void WinLevelController::ShowWallpaper() {
         wallpaper.SetLiveLabelVisible(_services.platformInfo.Platform() ==
                                       engine::platform::RuntimePlatform::Android);
     }
-    if (!WallpapersShown()) {
-        SetSequence(sequence.OnComplete(Guarded([this] { ShowUnlockedUpgrade(); })));
-        return;
-    }
-    auto& rect = wallpaper.Transform();
-    rect.anchoredPosition.x = -rect.Size().x;
-    sequence.Join(SlideX(rect, 0).OnStart([weak = popups::WeakOf(wallpaper)] {
-        if (auto live = weak.lock()) live->SetVisible(true);
-    }));
-    SetSequence(sequence.OnComplete(Guarded([this] { _clicked = false; })));
-}
-
-Tween WinLevelController::HideWallpaper() {
-    auto& wallpaper = _view->WallpaperUnlockedView();
-    return SlideX(wallpaper.Transform(), wallpaper.Transform().Size().x)
-        .OnComplete([weak = popups::WeakOf(wallpaper)] {
-            if (auto live = weak.lock()) live->SetVisible(false);
-        });
+    ShowSubPanel(sequence, wallpaper.Transform());
 }
 
 void WinLevelController::ShowUnlockedUpgrade() {
     auto sequence = _services.tweens.CreateSequence().SetUnscaled(true);
-    if (_view->WallpaperUnlockedView().Visible()) sequence.Append(HideWallpaper());
+    auto& wallpaper = _view->WallpaperUnlockedView();
+    if (wallpaper.Visible()) sequence.Append(SlideOut(wallpaper.Transform()));
     auto& upgrades = _services.upgradeModel;
     const int minimumLevel = upgrades.MinimumElementLevel().Value();
     const bool due =
@@ -301,12 +265,11 @@ void WinLevelController::ShowUnlockedUpgrade() {
     upgrade.TargetProgress().SetTargetProgress(upgrades.TargetProgress().Value(), upgrades.TargetRequired().Value(),
                                                false);
     upgrade.SetTargetDescription("Connect " + std::to_string(upgrades.TargetRequired().Value()));
-    auto& rect = upgrade.Transform();
-    rect.anchoredPosition.x = -rect.Size().x;
-    sequence.Join(SlideX(rect, 0).OnStart([weak = popups::WeakOf(upgrade)] {
-        if (auto live = weak.lock()) live->SetVisible(true);
-    }));
-    SetSequence(sequence.OnComplete(Guarded([this] { _clicked = false; })));
+    ShowSubPanel(sequence, upgrade.Transform());
+}
+
+void WinLevelController::ShowSubPanel(const engine::tween::Sequence& sequence, engine::scene::RectTransform& panel) {
+    SetSequence(sequence.Join(SlideIn(panel)).OnComplete(Guarded([this] { _clicked = false; })));
 }
 
 void WinLevelController::HideUnlockedUpgrade() {
@@ -404,6 +367,19 @@ Tween WinLevelController::AmountCount(float from, float to, double duration, boo
                                    live->SetText(truncate ? Truncated(current) : RoundedOrEmpty(current));
                                },
                                to, duration);
+}
+
+Tween WinLevelController::SlideIn(engine::scene::RectTransform& panel) {
+    panel.anchoredPosition.x = -panel.Size().x;
+    return SlideX(panel, 0).OnStart([weak = popups::WeakOf(panel)] {
+        if (auto live = weak.lock()) live->GetNode().SetActive(true);
+    });
+}
+
+Tween WinLevelController::SlideOut(engine::scene::RectTransform& panel) {
+    return SlideX(panel, panel.Size().x).OnComplete([weak = popups::WeakOf(panel)] {
+        if (auto live = weak.lock()) live->GetNode().SetActive(false);
+    });
 }
 
 Tween WinLevelController::SlideX(engine::scene::RectTransform& rect, float toX) {

@@ -105,19 +105,23 @@ private:
     void PreparePanel();
     void ShowPanel(const engine::gfx::Sprite& backgroundSprite);
     engine::tween::Tween ShowReward();
-    engine::tween::Tween HideReward();
     void AnimateReward();
     void OnNextLevelClicked();
-    void GiveRewardAndContinue(uint32_t rewardAmount, bool spins);
-    void ShowWallpaperOnceSpinsSeen(uint32_t spins);
+    // Pays `times` the reward and advances the level (which saves); spins then wait
+    // until the player has seen them, coins (a doubled amount counted up and punched
+    // first) fly to the counter; the wallpapers follow.
+    void TakeReward(uint32_t times);
+    engine::tween::Tween PunchRewardAmount();
     engine::tween::Tween ReceiveCoinsAnimation(uint32_t coinsToReceive);
     void OnGetDoubleClicked();
     void OnDoubleAdWatched(ads::VideoResult videoResult);
     void OpenCollection();
     void LoadCollectionScene();
     void ShowWallpaper();
-    engine::tween::Tween HideWallpaper();
     void ShowUnlockedUpgrade();
+    // Runs `sequence` with `panel` sliding in alongside its last step; the buttons
+    // listen again once it is in.
+    void ShowSubPanel(const engine::tween::Sequence& sequence, engine::scene::RectTransform& panel);
     void HideUnlockedUpgrade();
     void HideContent();
     void OnCloseAnimationFinished();
@@ -133,6 +137,10 @@ private:
     void SetSequence(const engine::tween::Sequence& sequence, bool completeOnDispose = true);
     engine::gfx::Sprite ArtSprite(const std::string& id);
     engine::tween::Tween AmountCount(float from, float to, double duration, bool truncate);
+    // A sub-panel slid in from the left, shown as it starts.
+    engine::tween::Tween SlideIn(engine::scene::RectTransform& panel);
+    // A sub-panel slid out to the right, hidden once gone.
+    engine::tween::Tween SlideOut(engine::scene::RectTransform& panel);
     engine::tween::Tween SlideX(engine::scene::RectTransform& rect, float toX);
 
     engine::di::Lazy<WinLevelView> _lazyView;
