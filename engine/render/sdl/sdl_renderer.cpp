@@ -2,8 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/assets/png_encoder.hpp"
 #include "engine/render/draw_list.hpp"
-#include "engine/render/png_file.hpp"
 #include "engine/render/scene_drawer.hpp"
 #include "engine/ui/text.hpp"
 
@@ -57,6 +57,6 @@ gfx::Bitmap SdlRenderer::ReadPixels() {
     return bitmap;
 }
 
-bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) { return SavePng(ReadPixels(), path); }
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) { return assets::WritePng(ReadPixels(), path); }
 
 }  // namespace engine::render::sdl
