@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/rx/combine_latest.hpp"
+#include "game/frame/tweens/scale_tweens.hpp"
 #include "game/frame/tweens/tween_disposable.hpp"
 #include "game/gameplay/hud/level_completed_event.hpp"
 
 namespace hud {
 
-using engine::gfx::Vec3;
 using engine::rx::Unit;
 
 namespace {
@@ -175,20 +175,9 @@ void GameplayHudController::UpdateUpgradeProgress(std::pair<int, int> requiredAn
     _view.UpgradeProgress().SetTargetProgress(progress, required, progress > 0);
     if (progress <= 0) return;
     auto button = _view.UpgradeButton().GetNode().weak_from_this();
-    auto punch = _tweens
-                     .Punch(
-                         [button] {
-                             auto node = button.lock();
-                             return node ? node->GetTransform().LocalScale() : Vec3{1, 1, 1};
-                         },
-                         [button](Vec3 scale) {
-                             if (auto node = button.lock()) node->GetTransform().SetLocalScale(scale);
-                         },
-                         Vec3{KUpgradePunchStrength, KUpgradePunchStrength, KUpgradePunchStrength},
-                         KUpgradePunchDuration, KUpgradePunchVibrato, 1)
-                     .OnKill([button] {
-                         if (auto node = button.lock()) node->GetTransform().SetLocalScale({1, 1, 1});
-                     });
+    auto punch = tweens::PunchLocalScale(_tweens, _view.UpgradeButton().GetNode(), KUpgradePunchStrength,
+                                         KUpgradePunchDuration, KUpgradePunchVibrato)
+                     .OnKill([button] { tweens::ResetLocalScale(button); });
     _upgradePunch->Set(tweens::ToDisposable(punch, true));
 }
 

@@ -2,12 +2,12 @@
 
 #include "engine/scene/rect_transform.hpp"
 #include "game/frame/popups/view_builder.hpp"
+#include "game/frame/tweens/scale_tweens.hpp"
 #include "game/frame/tweens/tween_disposable.hpp"
 
 namespace hud {
 
 using engine::gfx::Vec2;
-using engine::gfx::Vec3;
 
 namespace {
 
@@ -25,23 +25,6 @@ engine::ui::Image& AddBar(engine::scene::Node& parent, std::string name, Vec2 po
     image.fillMethod = engine::ui::FillMethod::Horizontal;
     image.raycastTarget = false;
     return image;
-}
-
-engine::tween::Tween PunchOf(engine::tween::TweenManager& tweens, engine::scene::Node& node) {
-    auto weak = node.weak_from_this();
-    return tweens.Punch(
-        [weak] {
-            auto locked = weak.lock();
-            return locked ? locked->GetTransform().LocalScale() : Vec3{1, 1, 1};
-        },
-        [weak](Vec3 scale) {
-            if (auto locked = weak.lock()) locked->GetTransform().SetLocalScale(scale);
-        },
-        Vec3{KPunchStrength, KPunchStrength, KPunchStrength}, KPunchDuration, KPunchVibrato, 1);
-}
-
-void ResetScale(const std::weak_ptr<engine::scene::Node>& node) {
-    if (auto locked = node.lock()) locked->GetTransform().SetLocalScale({1, 1, 1});
 }
 
 }  // namespace
@@ -110,16 +93,18 @@ void TargetProgressView::SetTargetProgress(int targetProgress, int requiredTarge
 
 void TargetProgressView::PunchScale() {
     if (_tween) std::exchange(_tween, nullptr)->Dispose();
-    auto sequence = _tweens.CreateSequence().Append(PunchOf(_tweens, _parts.targetImage.GetNode()));
+    auto sequence = _tweens.CreateSequence().Append(
+        tweens::PunchLocalScale(_tweens, _parts.targetImage.GetNode(), KPunchStrength, KPunchDuration, KPunchVibrato));
     auto icon = _parts.targetImage.GetNode().weak_from_this();
     std::weak_ptr<engine::scene::Node> text;
     if (_parts.targetText) {
-        sequence.Join(PunchOf(_tweens, _parts.targetText->GetNode()));
+        sequence.Join(tweens::PunchLocalScale(_tweens, _parts.targetText->GetNode(), KPunchStrength, KPunchDuration,
+                                              KPunchVibrato));
         text = _parts.targetText->GetNode().weak_from_this();
     }
     sequence.OnComplete([icon, text] {
-        ResetScale(icon);
-        ResetScale(text);
+        tweens::ResetLocalScale(icon);
+        tweens::ResetLocalScale(text);
     });
     _tween = tweens::ToDisposable(sequence, true);
 }

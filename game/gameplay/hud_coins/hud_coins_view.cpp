@@ -2,36 +2,18 @@
 
 #include "engine/scene/rect_transform.hpp"
 #include "game/frame/popups/view_builder.hpp"
+#include "game/frame/tweens/scale_tweens.hpp"
 #include "game/frame/tweens/tween_disposable.hpp"
 
 namespace hud_coins {
 
 using engine::gfx::Vec2;
-using engine::gfx::Vec3;
 
 namespace {
 
 constexpr Vec2 KSize{360, 110};
 constexpr float KIconSize = 100;
 constexpr float KFontSize = 56;
-
-engine::tween::Tween PunchOf(engine::tween::TweenManager& tweens, engine::scene::Node& node) {
-    auto weak = node.weak_from_this();
-    return tweens.Punch(
-        [weak] {
-            auto locked = weak.lock();
-            return locked ? locked->GetTransform().LocalScale() : Vec3{1, 1, 1};
-        },
-        [weak](Vec3 scale) {
-            if (auto locked = weak.lock()) locked->GetTransform().SetLocalScale(scale);
-        },
-        Vec3{HudCoinsView::KPunchStrength, HudCoinsView::KPunchStrength, HudCoinsView::KPunchStrength},
-        HudCoinsView::KPunchDuration, HudCoinsView::KPunchVibrato, 1);
-}
-
-void ResetScale(const std::weak_ptr<engine::scene::Node>& node) {
-    if (auto locked = node.lock()) locked->GetTransform().SetLocalScale({1, 1, 1});
-}
 
 }  // namespace
 
@@ -60,11 +42,13 @@ void HudCoinsView::PunchScale() {
     auto text = _coinsText.GetNode().weak_from_this();
     auto sequence = _tweens.CreateSequence()
                         .SetUnscaled(true)
-                        .Append(PunchOf(_tweens, _transform))
-                        .Join(PunchOf(_tweens, _coinsText.GetNode()))
+                        .Append(tweens::PunchLocalScale(_tweens, _transform, KPunchStrength, KPunchDuration,
+                                                        KPunchVibrato))
+                        .Join(tweens::PunchLocalScale(_tweens, _coinsText.GetNode(), KPunchStrength, KPunchDuration,
+                                                      KPunchVibrato))
                         .OnComplete([icon, text] {
-                            ResetScale(icon);
-                            ResetScale(text);
+                            tweens::ResetLocalScale(icon);
+                            tweens::ResetLocalScale(text);
                         });
     _tween = tweens::ToDisposable(sequence, true);
 }
