@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/rx/combine_latest.hpp"
+#include "engine/scene/weak_handle.hpp"
 #include "game/frame/tweens/scale_tweens.hpp"
 #include "game/frame/tweens/tween_disposable.hpp"
 #include "game/gameplay/hud/level_completed_event.hpp"
@@ -16,11 +17,6 @@ namespace {
 constexpr float KUpgradePunchStrength = 0.1f;
 constexpr double KUpgradePunchDuration = 0.3;
 constexpr int KUpgradePunchVibrato = 5;
-
-template <class T>
-std::weak_ptr<T> WeakOf(T& component) {
-    return std::static_pointer_cast<T>(component.shared_from_this());
-}
 
 }  // namespace
 
@@ -187,7 +183,7 @@ engine::gfx::Sprite GameplayHudController::ElementSprite(int level) {
 }
 
 engine::tween::Tween GameplayHudController::Fade(engine::scene::CanvasGroup& group, float to, double duration) {
-    auto weak = WeakOf(group);
+    auto weak = engine::scene::MakeWeak(group);
     return _tweens.To(
         [weak] {
             auto locked = weak.lock();

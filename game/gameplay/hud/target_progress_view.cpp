@@ -1,6 +1,7 @@
 #include "game/gameplay/hud/target_progress_view.hpp"
 
 #include "engine/scene/rect_transform.hpp"
+#include "engine/scene/weak_handle.hpp"
 #include "game/frame/popups/view_builder.hpp"
 #include "game/frame/tweens/scale_tweens.hpp"
 #include "game/frame/tweens/tween_disposable.hpp"
@@ -73,8 +74,7 @@ void TargetProgressView::SetTargetProgress(int targetProgress, int requiredTarge
     _parts.targetProgressGlow.SetFillAmount(value);
     if (_tweenDisposable) std::exchange(_tweenDisposable, nullptr)->Dispose();
     if (targetProgress > 0 && animate) {
-        auto fill = std::static_pointer_cast<engine::ui::Image>(_parts.targetProgressFill.shared_from_this());
-        std::weak_ptr<engine::ui::Image> weak = fill;
+        auto weak = engine::scene::MakeWeak(_parts.targetProgressFill);
         auto tween = _tweens.To(
             [weak] {
                 auto locked = weak.lock();
