@@ -1,9 +1,5 @@
 #include "game/gameplay/config/config_loader.hpp"
 
-#include <fstream>
-#include <sstream>
-
-#include "game/gameplay/config/config_error.hpp"
 #include "game/gameplay/config/config_node.hpp"
 
 namespace configs {
@@ -13,14 +9,6 @@ namespace {
 // A merge of two equal elements makes the next level, so a target below level 2
 // could never be made by the player.
 constexpr int KLowestTargetLevel = 2;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) throw ConfigError(path.filename().string() + ": cannot be read from " + path.string());
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
 
 LevelSettings ReadLevel(const ConfigNode& level) {
     return LevelSettings(level.String("levelName"), level.Int("targetLevel", KLowestTargetLevel),
@@ -74,15 +62,15 @@ WaveAnimationSettings ReadWave(const ConfigNode& node) {
 }  // namespace
 
 LevelConfig ConfigLoader::LoadLevelConfig(const std::filesystem::path& contentFolder) {
-    return ParseLevelConfig(ReadFile(contentFolder / KLevelsFile));
+    return ParseLevelConfig(ConfigNode::ReadFile(contentFolder / KLevelsFile));
 }
 
 ElementsConfig ConfigLoader::LoadElementsConfig(const std::filesystem::path& contentFolder) {
-    return ParseElementsConfig(ReadFile(contentFolder / KElementsFile));
+    return ParseElementsConfig(ConfigNode::ReadFile(contentFolder / KElementsFile));
 }
 
 GameConfig ConfigLoader::LoadGameConfig(const std::filesystem::path& contentFolder) {
-    return ParseGameConfig(ReadFile(contentFolder / KGameFile));
+    return ParseGameConfig(ConfigNode::ReadFile(contentFolder / KGameFile));
 }
 
 LevelConfig ConfigLoader::ParseLevelConfig(const std::string& text, const std::string& file) {

@@ -3,7 +3,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <utility>
 
 #include "game/gameplay/config/config_error.hpp"
@@ -28,6 +30,14 @@ constexpr std::array<std::pair<const char*, Ease>, 9> KEases{{{"Linear", Ease::L
 
 ConfigNode::ConfigNode(const nlohmann::json& value, std::string file, std::string path)
     : _value(value), _file(std::move(file)), _path(std::move(path)) {}
+
+std::string ConfigNode::ReadFile(const std::filesystem::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream) throw ConfigError(path.filename().string() + ": cannot be read from " + path.string());
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
 
 nlohmann::json ConfigNode::ParseRoot(const std::string& text, const std::string& file) {
     nlohmann::json root;

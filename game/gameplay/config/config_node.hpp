@@ -2,6 +2,7 @@
 // A read position inside one content file, for the loader: every lookup knows the
 // file and the path to the field, so the one error it throws (ConfigError) says
 // exactly what to fix: "levels.json: chapters[1].levels[3].targetLevel must be at least 2".
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ class ConfigNode final {
 public:
     ConfigNode(const nlohmann::json& value, std::string file, std::string path);
 
+    // The text of the content file at `path`; throws when it cannot be read.
+    static std::string ReadFile(const std::filesystem::path& path);
     // Parses `text` as the root object of `file`.
     static nlohmann::json ParseRoot(const std::string& text, const std::string& file);
 
