@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/time/round_trip_text.hpp"
+#include "game/frame/savegame/json_integer.hpp"
 #include "game/frame/savegame/savegame_factory.hpp"
 #include "game/frame/savegame/savegame_serializer.hpp"
 
@@ -17,15 +18,9 @@ constexpr int KCurrentFrom = 4;
 int VersionOf(const SavegameMigrator::Document& document) {
     const auto found = document.find("Version");
     if (found == document.end()) throw std::runtime_error("Savegame has no \"Version\"");
-    const auto notAnInt = [&] { return std::runtime_error("Savegame \"Version\" is not an int: " + found->dump()); };
-    if (!found->is_number_integer()) throw notAnInt();
-    // Positive numbers parse as unsigned, negative ones as signed.
-    if (found->is_number_unsigned()) {
-        if (found->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) throw notAnInt();
-    } else if (found->get<int64_t>() < std::numeric_limits<int>::min()) {
-        throw notAnInt();
-    }
-    return found->get<int>();
+    const auto version = IntegerIn(*found, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (!version) throw std::runtime_error("Savegame \"Version\" is not an int: " + found->dump());
+    return static_cast<int>(*version);
 }
 
 SavegameMigrator::Document NewGameDocument(const engine::time::IDeviceClock& clock) {

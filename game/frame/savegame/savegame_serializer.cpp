@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/time/round_trip_text.hpp"
+#include "game/frame/savegame/json_integer.hpp"
 #include "game/frame/savegame/savegame_factory.hpp"
 #include "game/frame/savegame/savegame_fields.hpp"
 
@@ -134,10 +135,9 @@ private:
 
     static int64_t Integer(const Json& value, const std::string& path, int64_t min, int64_t max) {
         if (!value.is_number_integer()) Fail(path, "is not an integer: " + value.dump());
-        const bool tooLarge = value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(max);
-        const int64_t number = tooLarge ? max : value.get<int64_t>();
-        if (tooLarge || number < min || number > max) Fail(path, "is out of range: " + value.dump());
-        return number;
+        const auto number = IntegerIn(value, min, max);
+        if (!number) Fail(path, "is out of range: " + value.dump());
+        return *number;
     }
 
     static void CheckRange(int value, EnumRange range, const std::string& path) {
