@@ -6,6 +6,11 @@
 
 namespace engine::gfx {
 
+// A colour channel as a pixel byte; values outside [0, 1] are clamped.
+constexpr uint8_t ChannelByte(float value) {
+    return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
 struct Color {
     float r = 1;
     float g = 1;
@@ -20,7 +25,7 @@ struct Color {
     }
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     constexpr uint32_t ToArgb() const {
-        auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        auto byte = [](float v) { return uint32_t{ChannelByte(v)}; };
         return byte(a) << 24 | byte(r) << 16 | byte(g) << 8 | byte(b);
     }
     static constexpr Color FromArgb(uint32_t argb) {

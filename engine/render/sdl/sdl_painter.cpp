@@ -7,7 +7,7 @@ namespace engine::render::sdl {
 
 namespace {
 
-Uint8 Byte(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+constexpr auto Byte = gfx::ChannelByte;
 
 SDL_FRect ToSdl(gfx::Rect rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
