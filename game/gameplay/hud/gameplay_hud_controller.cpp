@@ -21,18 +21,18 @@ constexpr int KUpgradePunchVibrato = 5;
 }  // namespace
 
 GameplayHudController::GameplayHudController(
-    level::GameModel& gameModel, GameplayHudView& view, const configs::ElementsConfig& elementsConfig,
+    level::GameModel& gameModel, GameplayHudView& view, elements::ElementSprites& elementSprites,
     const configs::LevelConfig& levelConfig, engine::rx::ReactiveProperty<float>& boardAlpha,
     tutorial::ITutorialModel& tutorialModel, particles::IParticleTargetService& particleTargetService,
     pausing::IPauseService& pauseService, board::IGameBoardAnimationService& boardAnimationService,
     upgrades::IUpgradeModel& upgradeModel, audio::IAudioService& audioService, popups::IPopupService& popupService,
-    engine::rx::MessageBroker& messageBroker, engine::tween::TweenManager& tweens, engine::assets::ArtKit& art,
+    engine::rx::MessageBroker& messageBroker, engine::tween::TweenManager& tweens,
     lifetime::IDisposer& disposer)
-    : _gameModel(gameModel), _view(view), _elementsConfig(elementsConfig), _levelConfig(levelConfig),
+    : _gameModel(gameModel), _view(view), _elementSprites(elementSprites), _levelConfig(levelConfig),
       _boardAlpha(boardAlpha), _tutorialModel(tutorialModel), _particleTargetService(particleTargetService),
       _pauseService(pauseService), _boardAnimationService(boardAnimationService), _upgradeModel(upgradeModel),
       _audioService(audioService), _popupService(popupService), _messageBroker(messageBroker), _tweens(tweens),
-      _art(art), _disposer(disposer) {
+      _disposer(disposer) {
     _disposer.Add(_tweenDisposable);
     _disposer.Add(_upgradePunch);
 }
@@ -74,7 +74,7 @@ void GameplayHudController::SetupUpgrades() {
     _disposer.Add(
         _upgradeModel.UpgradeFeatureUnlocked().Subscribe([this](bool unlocked) { _view.SetUpgradeButtonVisible(unlocked); }));
     _disposer.Add(_upgradeModel.MinimumElementLevel().Subscribe([this](int level) {
-        if (level > 0) _view.UpgradeProgress().SetSprite(ElementSprite(level));
+        if (level > 0) _view.UpgradeProgress().SetSprite(_elementSprites.GetElementSprite(level));
     }));
     _disposer.Add(engine::rx::CombineLatest(_upgradeModel.TargetRequired().AsObservable(),
                                             _upgradeModel.TargetProgress().AsObservable(),
@@ -97,7 +97,7 @@ void GameplayHudController::OnLevelUpdate(int level) {
     _view.SetChapterName(_levelConfig.GetChapterSettings(configs::LevelConfig::LevelToChapter(level)).ChapterName());
     const auto& settings = _levelConfig.GetLevelSettings(level);
     _view.SetLevelName("Level " + std::to_string(level) + ". " + settings.LevelName());
-    _view.TargetProgressView().SetSprite(ElementSprite(settings.TargetLevel()));
+    _view.TargetProgressView().SetSprite(_elementSprites.GetElementSprite(settings.TargetLevel()));
     _view.TargetProgressView().SetRaysVisible(false);
 }
 
@@ -175,11 +175,6 @@ void GameplayHudController::UpdateUpgradeProgress(std::pair<int, int> requiredAn
                                          KUpgradePunchDuration, KUpgradePunchVibrato)
                      .OnKill([button] { tweens::ResetLocalScale(button); });
     _upgradePunch->Set(tweens::ToDisposable(punch, true));
-}
-
-engine::gfx::Sprite GameplayHudController::ElementSprite(int level) {
-    auto sprite = _art.Sprite(_elementsConfig.GetElementSprite(level).Id());
-    return sprite ? *sprite : engine::gfx::Sprite{};
 }
 
 engine::tween::Tween GameplayHudController::Fade(engine::scene::CanvasGroup& group, float to, double duration) {

@@ -7,7 +7,6 @@
 // it without completing, so teardown never publishes a win.
 #include <utility>
 
-#include "engine/assets/art_kit.hpp"
 #include "engine/di/initializable.hpp"
 #include "engine/rx/disposable.hpp"
 #include "engine/rx/message_broker.hpp"
@@ -19,7 +18,7 @@
 #include "game/frame/pause/i_pause_service.hpp"
 #include "game/frame/popups/i_popup_service.hpp"
 #include "game/gameplay/board/i_game_board_animation_service.hpp"
-#include "game/gameplay/config/elements_config.hpp"
+#include "game/gameplay/elements/element_sprites.hpp"
 #include "game/gameplay/config/level_config.hpp"
 #include "game/gameplay/hud/gameplay_hud_view.hpp"
 #include "game/gameplay/level/game_model.hpp"
@@ -37,13 +36,13 @@ public:
     static constexpr double KHudFadeOutDuration = 1.0;
 
     // `boardAlpha`: the board model's opacity, which the board view shows.
-    GameplayHudController(level::GameModel& gameModel, GameplayHudView& view, const configs::ElementsConfig& elementsConfig,
+    GameplayHudController(level::GameModel& gameModel, GameplayHudView& view, elements::ElementSprites& elementSprites,
                           const configs::LevelConfig& levelConfig, engine::rx::ReactiveProperty<float>& boardAlpha,
                           tutorial::ITutorialModel& tutorialModel, particles::IParticleTargetService& particleTargetService,
                           pausing::IPauseService& pauseService, board::IGameBoardAnimationService& boardAnimationService,
                           upgrades::IUpgradeModel& upgradeModel, audio::IAudioService& audioService,
                           popups::IPopupService& popupService, engine::rx::MessageBroker& messageBroker,
-                          engine::tween::TweenManager& tweens, engine::assets::ArtKit& art, lifetime::IDisposer& disposer);
+                          engine::tween::TweenManager& tweens, lifetime::IDisposer& disposer);
     GameplayHudController(const GameplayHudController&) = delete;
     GameplayHudController& operator=(const GameplayHudController&) = delete;
 
@@ -62,13 +61,12 @@ private:
     // Unpauses at the end of the level-start fade; under a popup opened during the
     // fade, once the last popup has closed.
     void UnpauseAfterFade(bool popupOpenedDuringFade);
-    engine::gfx::Sprite ElementSprite(int level);
     engine::tween::Tween Fade(engine::scene::CanvasGroup& group, float to, double duration);
     engine::tween::Tween FadeBoard(float to, double duration);
 
     level::GameModel& _gameModel;
     GameplayHudView& _view;
-    const configs::ElementsConfig& _elementsConfig;
+    elements::ElementSprites& _elementSprites;
     const configs::LevelConfig& _levelConfig;
     engine::rx::ReactiveProperty<float>& _boardAlpha;
     tutorial::ITutorialModel& _tutorialModel;
@@ -80,7 +78,6 @@ private:
     popups::IPopupService& _popupService;
     engine::rx::MessageBroker& _messageBroker;
     engine::tween::TweenManager& _tweens;
-    engine::assets::ArtKit& _art;
     lifetime::IDisposer& _disposer;
     std::shared_ptr<engine::rx::SerialDisposable> _tweenDisposable = std::make_shared<engine::rx::SerialDisposable>();
     std::shared_ptr<engine::rx::SerialDisposable> _upgradePunch = std::make_shared<engine::rx::SerialDisposable>();

@@ -30,14 +30,13 @@ void HudInstaller::InstallBindings(Context& context) {
     context
         .Bind<GameplayHudController>([](Context& c) {
             return std::make_shared<GameplayHudController>(
-                *c.Resolve<level::GameModel>(), *c.Resolve<GameplayHudView>(), *c.Resolve<configs::ElementsConfig>(),
+                *c.Resolve<level::GameModel>(), *c.Resolve<GameplayHudView>(), *c.Resolve<elements::ElementSprites>(),
                 *c.Resolve<configs::LevelConfig>(), c.Resolve<board::BoardModel>()->BoardAlpha(),
                 *c.Resolve<tutorial::ITutorialModel>(), *c.Resolve<particles::IParticleTargetService>(),
                 *c.Resolve<pausing::IPauseService>(), *c.Resolve<board::IGameBoardAnimationService>(),
                 *c.Resolve<upgrades::IUpgradeModel>(), *c.Resolve<audio::IAudioService>(),
                 *c.Resolve<popups::IPopupService>(), *c.Resolve<engine::rx::MessageBroker>(),
-                *c.Resolve<engine::tween::TweenManager>(), *c.Resolve<engine::assets::ArtKit>(),
-                *c.Resolve<lifetime::IDisposer>());
+                *c.Resolve<engine::tween::TweenManager>(), *c.Resolve<lifetime::IDisposer>());
         })
         .AsSelf();
     context

@@ -43,8 +43,8 @@ protected:
         _viewRoot = hud::GameplayHudView::Create(_art, _tweens);
         _view = _viewRoot->GetComponent<hud::GameplayHudView>();
         _controller = std::make_unique<hud::GameplayHudController>(
-            *_gameModel, *_view, _elementsConfig, _levelConfig, _boardAlpha, _tutorial, _targets, _pause, _animations,
-            *_upgrades, _audio, _popups, _broker, _tweens, _art, *_sceneScope);
+            *_gameModel, *_view, _elementSprites, _levelConfig, _boardAlpha, _tutorial, _targets, _pause, _animations,
+            *_upgrades, _audio, _popups, _broker, _tweens, *_sceneScope);
         _controller->Initialize();
         _broker.Receive<hud::LevelCompletedEvent>().Subscribe([this](const hud::LevelCompletedEvent&) { ++_wins; });
         Frame();  // the shown progress takes its first value
@@ -85,6 +85,7 @@ protected:
     engine::loop::FrameScheduler _scheduler{_time};
     engine::tween::TweenManager _tweens;
     engine::assets::ArtKit _art;
+    elements::ElementSprites _elementSprites{_elementsConfig, _art};
     engine::rx::MessageBroker _broker;
     test_support::SwitchablePause _pause{true};  // the game starts paused
     test_support::CountingSavegameService _savegameService{_savegame};
