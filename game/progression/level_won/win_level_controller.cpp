@@ -8,6 +8,7 @@
 #include "game/frame/popups/popup_tweens.hpp"
 #include "game/frame/popups/view_parts.hpp"
 #include "game/frame/scenes/scene_index.hpp"
+#include "game/frame/tweens/scale_tweens.hpp"
 #include "game/frame/tweens/tween_disposable.hpp"
 #include "game/gameplay/hud/level_completed_event.hpp"
 #include "game/progression/complete_chapter/complete_chapter_event.hpp"
@@ -15,7 +16,6 @@
 namespace level_won {
 
 using engine::gfx::Sprite;
-using engine::gfx::Vec3;
 using engine::rx::Unit;
 using engine::tween::Tween;
 using tutorial::TutorialProgressType;
@@ -148,24 +148,12 @@ void WinLevelController::TakeReward(uint32_t times) {
     if (coins > KCoinsReward) {
         sequence.Append(AmountCount(static_cast<float>(KCoinsReward), static_cast<float>(coins), KCoinAnimationTime,
                                     true))
-            .Append(PunchRewardAmount());
+            .Append(tweens::PunchLocalScale(_services.tweens, _view->LevelRewardView().RewardTransform(),
+                                            KPunchStrength, KPunchDuration, KPunchVibrato));
     }
     SetSequence(sequence.Append(ReceiveCoinsAnimation(coins))
                     .AppendInterval(KAfterCoinsInterval)
                     .OnComplete(Guarded([this] { ShowWallpaper(); })));
-}
-
-Tween WinLevelController::PunchRewardAmount() {
-    auto amount = _view->LevelRewardView().RewardTransform().weak_from_this();
-    return _services.tweens.Punch(
-        [amount] {
-            auto node = amount.lock();
-            return node ? node->GetTransform().LocalScale() : Vec3{1, 1, 1};
-        },
-        [amount](Vec3 scale) {
-            if (auto node = amount.lock()) node->GetTransform().SetLocalScale(scale);
-        },
-        Vec3{KPunchStrength, KPunchStrength, KPunchStrength}, KPunchDuration, KPunchVibrato, 1);
 }
 
 Tween WinLevelController::ReceiveCoinsAnimation(uint32_t coinsToReceive) {
@@ -281,16 +269,8 @@ void WinLevelController::HideUnlockedUpgrade() {
 }
 
 void WinLevelController::HideContent() {
-    auto group = popups::WeakOf(_view->HudCoinsView().CanvasGroup());
-    auto fade = _services.tweens.To(
-        [group] {
-            auto live = group.lock();
-            return live ? live->alpha : 0.0f;
-        },
-        [group](float alpha) {
-            if (auto live = group.lock()) live->alpha = alpha;
-        },
-        0.0f, KCounterFadeTime);
+    auto fade = popups::AlphaTo(_services.tweens, popups::WeakOf(_view->HudCoinsView().CanvasGroup()), 0,
+                                KCounterFadeTime);
     _tweenDisposable->Set(tweens::ToDisposable(fade, true));
     _view->Close();
 }
@@ -383,17 +363,7 @@ Tween WinLevelController::SlideOut(engine::scene::RectTransform& panel) {
 }
 
 Tween WinLevelController::SlideX(engine::scene::RectTransform& rect, float toX) {
-    auto weak = popups::WeakOf(rect);
-    return _services.tweens
-        .To(
-            [weak] {
-                auto live = weak.lock();
-                return live ? live->anchoredPosition.x : 0.0f;
-            },
-            [weak](float x) {
-                if (auto live = weak.lock()) live->anchoredPosition.x = x;
-            },
-            toX, KGroupAnimationTime)
+    return popups::AnchoredXTo(_services.tweens, popups::WeakOf(rect), toX, KGroupAnimationTime)
         .SetEase(KGroupAnimationEase);
 }
 

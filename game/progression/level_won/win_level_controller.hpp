@@ -111,7 +111,6 @@ private:
     // until the player has seen them, coins (a doubled amount counted up and punched
     // first) fly to the counter; the wallpapers follow.
     void TakeReward(uint32_t times);
-    engine::tween::Tween PunchRewardAmount();
     engine::tween::Tween ReceiveCoinsAnimation(uint32_t coinsToReceive);
     void OnGetDoubleClicked();
     void OnDoubleAdWatched(ads::VideoResult videoResult);
