@@ -64,6 +64,17 @@ void BindSlots(Context& context, int spins) {
     context.Bind<SlotModel>([spins](Context&) { return std::make_shared<SlotModel>(spins); }).As<ISlotModel>();
 }
 
+// Binds a T, found as `As`, whose making resolves `Needs` first.
+template <class T, class As, class Needs>
+void BindNeeding(Context& context) {
+    context
+        .Bind<T>([](Context& c) {
+            c.Resolve<Needs>();
+            return std::make_shared<T>();
+        })
+        .template As<As>();
+}
+
 }  // namespace
 
 TEST(ContextResolve, LooksUpThroughParentsAndAChildBindingHidesTheParents) {
@@ -126,27 +137,14 @@ TEST(ContextResolve, AMissingBindingNamesTheType) {
     app->Bind<SlotModel>([](Context&) { return std::make_shared<SlotModel>(1); }).AsSelf();
     EXPECT_EQ(ResolveErrorText<ISlotsReader>(*scene), "No binding for di_test::ISlotsReader");
     // A missing dependency surfaces from the object that needs it.
-    app->Bind<A>([](Context& c) {
-           c.Resolve<IB>();
-           return std::make_shared<A>();
-       }).As<IA>();
+    BindNeeding<A, IA, IB>(*app);
     EXPECT_EQ(ResolveErrorText<IA>(*scene), "No binding for di_test::IB");
 }
 
 TEST(ContextResolve, ACircularDependencyNamesTheChainAndLeavesTheContextUsable) {
     auto context = Context::CreateRoot();
-    context
-        ->Bind<A>([](Context& c) {
-            c.Resolve<IB>();
-            return std::make_shared<A>();
-        })
-        .As<IA>();
-    context
-        ->Bind<B>([](Context& c) {
-            c.Resolve<IA>();
-            return std::make_shared<B>();
-        })
-        .As<IB>();
+    BindNeeding<A, IA, IB>(*context);
+    BindNeeding<B, IB, IA>(*context);
     context->BindTransient<SlotModel>([](Context& c) {
                c.Resolve<ISlotModel>();
                return std::make_shared<SlotModel>(1);
@@ -160,15 +158,9 @@ TEST(ContextResolve, ACircularDependencyNamesTheChainAndLeavesTheContextUsable) 
 
 TEST(ContextResolve, ACycleThroughAChildContextIsCaught) {
     auto app = Context::CreateRoot();
-    app->Bind<A>([](Context& c) {
-           c.Resolve<IB>();
-           return std::make_shared<A>();
-       }).As<IA>();
+    BindNeeding<A, IA, IB>(*app);
     // Resolved in the app context, IB finds the app's own binding, which needs IA again.
-    app->Bind<B>([](Context& c) {
-           c.Resolve<IA>();
-           return std::make_shared<B>();
-       }).As<IB>();
+    BindNeeding<B, IB, IA>(*app);
     auto scene = app->CreateChild();
     scene->Bind<SlotModel>([](Context& c) {
              c.Resolve<IA>();
