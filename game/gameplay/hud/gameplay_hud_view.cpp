@@ -2,6 +2,7 @@
 
 #include "engine/scene/rect_transform.hpp"
 #include "game/frame/popups/view_builder.hpp"
+#include "game/gameplay/hud/tutorial_lift.hpp"
 
 namespace hud {
 
@@ -35,8 +36,7 @@ std::shared_ptr<Node> GameplayHudView::Create(engine::assets::ArtKit& art, engin
 
     auto& group = AddGroup(*root, "hudCanvasGroup");
     auto& upgrade = popups::AddRect(group.GetNode(), "upgradeButton", {-400, -790}, {200, 200}).GetNode();
-    auto& upgradeCanvas = upgrade.AddComponent<engine::scene::Canvas>();
-    upgradeCanvas.sortingOrder = KLiftedSortingOrder;
+    auto& upgradeCanvas = AddLiftCanvas(upgrade);
     popups::AddImage(upgrade, art, "button/orange");
     auto& upgradeButton = upgrade.AddComponent<engine::ui::Button>();
     upgradeButton.pressedScale = 0.95f;
@@ -44,9 +44,7 @@ std::shared_ptr<Node> GameplayHudView::Create(engine::assets::ArtKit& art, engin
     auto& upgradeProgress = TargetProgressView::Create(upgrade, "upgradeProgress", {0, -10}, {180, 70}, false, art, tweens);
     auto& lock = popups::AddRect(upgrade, "upgradeLock", {60, 60}, {80, 80}).GetNode();
     popups::AddImage(lock, art, "icon/lock").raycastTarget = false;
-    auto& arrow = popups::AddRect(upgrade, "upgradeButtonTutorialArrow", {0, 150}, {90, 90}).GetNode();
-    popups::AddImage(arrow, art, "icon/play").raycastTarget = false;
-    arrow.SetActive(false);
+    auto& arrow = AddTutorialArrow(upgrade, art, "upgradeButtonTutorialArrow", {0, 150});
 
     auto& slot = popups::AddButton(group.GetNode(), art, "slotButton", "button/blue", "", {400, -790}, {200, 200});
     slot.GetNode().SetActive(false);
@@ -63,8 +61,7 @@ std::shared_ptr<Node> GameplayHudView::Create(engine::assets::ArtKit& art, engin
 }
 
 void GameplayHudView::SetOverrideUpgradeButtonSorting(bool lifted) {
-    _parts.upgradeButtonCanvas.overrideSorting = lifted;
-    _parts.upgradeButtonTutorialArrow.SetActive(lifted);
+    SetLifted(_parts.upgradeButtonCanvas, _parts.upgradeButtonTutorialArrow, lifted);
 }
 
 }  // namespace hud

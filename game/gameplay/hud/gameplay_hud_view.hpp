@@ -22,7 +22,6 @@ class GameplayHudView final : public engine::scene::Component {
 public:
     static constexpr const char* KReadyHash = "Ready";
     static constexpr int KSortingOrder = 10;
-    static constexpr int KLiftedSortingOrder = 40;
 
     struct Parts {
         engine::scene::CanvasGroup& hudCanvasGroup;

@@ -1,6 +1,7 @@
 #include "game/gameplay/hud/hud_view.hpp"
 
 #include "game/frame/popups/view_builder.hpp"
+#include "game/gameplay/hud/tutorial_lift.hpp"
 
 namespace hud {
 
@@ -11,19 +12,6 @@ namespace {
 
 constexpr float KBarY = 860;
 constexpr Vec2 KButtonSize{150, 150};
-
-engine::scene::Canvas& AddLiftableCanvas(Node& node) {
-    auto& canvas = node.AddComponent<engine::scene::Canvas>();
-    canvas.sortingOrder = HudView::KLiftedSortingOrder;
-    return canvas;
-}
-
-Node& AddArrow(Node& parent, engine::assets::ArtKit& art, std::string name, Vec2 position) {
-    auto& arrow = popups::AddRect(parent, std::move(name), position, {90, 90}).GetNode();
-    popups::AddImage(arrow, art, "icon/play").raycastTarget = false;
-    arrow.SetActive(false);
-    return arrow;
-}
 
 engine::ui::Button& AddIconButton(Node& parent, engine::assets::ArtKit& art, std::string name, const std::string& icon,
                                   Vec2 position) {
@@ -39,15 +27,15 @@ std::shared_ptr<Node> HudView::Create(engine::assets::ArtKit& art, engine::tween
     auto root = popups::CreateCanvasRoot("HudView", KSortingOrder);
 
     auto& map = AddIconButton(*root, art, "mapButton", "icon/map", {-430, KBarY});
-    auto& mapCanvas = AddLiftableCanvas(map.GetNode());
+    auto& mapCanvas = AddLiftCanvas(map.GetNode());
     auto& notification = popups::AddRect(map.GetNode(), "mapNotification", {55, 55}, {44, 44}).GetNode();
     popups::AddImage(notification, art, "particle/soft", engine::gfx::Color::FromRgb(0xE8412C)).raycastTarget = false;
     notification.SetActive(false);
-    auto& mapArrow = AddArrow(map.GetNode(), art, "mapButtonTutorialArrow", {0, -130});
+    auto& mapArrow = AddTutorialArrow(map.GetNode(), art, "mapButtonTutorialArrow", {0, -130});
 
     auto& coins = hud_coins::HudCoinsView::Create(*root, "coinsView", {60, KBarY}, art, tweens);
-    auto& coinsCanvas = AddLiftableCanvas(coins.GetNode());
-    auto& coinsArrow = AddArrow(coins.GetNode(), art, "hudCoinsTutorialArrow", {0, -120});
+    auto& coinsCanvas = AddLiftCanvas(coins.GetNode());
+    auto& coinsArrow = AddTutorialArrow(coins.GetNode(), art, "hudCoinsTutorialArrow", {0, -120});
 
     auto& settings = AddIconButton(*root, art, "settingsButton", "icon/settings", {430, KBarY});
     settings.GetNode().SetActive(false);
@@ -58,13 +46,11 @@ std::shared_ptr<Node> HudView::Create(engine::assets::ArtKit& art, engine::tween
 }
 
 void HudView::SetOverrideHudCoinsSorting(bool lifted) {
-    _parts.hudCoinsCanvas.overrideSorting = lifted;
-    _parts.hudCoinsTutorialArrow.SetActive(lifted);
+    SetLifted(_parts.hudCoinsCanvas, _parts.hudCoinsTutorialArrow, lifted);
 }
 
 void HudView::SetOverrideMapButtonSorting(bool lifted) {
-    _parts.mapButtonCanvas.overrideSorting = lifted;
-    _parts.mapButtonTutorialArrow.SetActive(lifted);
+    SetLifted(_parts.mapButtonCanvas, _parts.mapButtonTutorialArrow, lifted);
 }
 
 }  // namespace hud

@@ -18,7 +18,6 @@ namespace hud {
 class HudView final : public engine::scene::Component {
 public:
     static constexpr int KSortingOrder = 11;
-    static constexpr int KLiftedSortingOrder = 40;
 
     struct Parts {
         hud_coins::HudCoinsView& coinsView;

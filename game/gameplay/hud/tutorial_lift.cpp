@@ -1,0 +1,27 @@
+#include "game/gameplay/hud/tutorial_lift.hpp"
+
+#include "engine/scene/rect_transform.hpp"
+#include "game/frame/popups/view_builder.hpp"
+
+namespace hud {
+
+engine::scene::Canvas& AddLiftCanvas(engine::scene::Node& control) {
+    auto& canvas = control.AddComponent<engine::scene::Canvas>();
+    canvas.sortingOrder = KLiftedSortingOrder;
+    return canvas;
+}
+
+engine::scene::Node& AddTutorialArrow(engine::scene::Node& control, engine::assets::ArtKit& art, std::string name,
+                                      engine::gfx::Vec2 position) {
+    auto& arrow = popups::AddRect(control, std::move(name), position, {90, 90}).GetNode();
+    popups::AddImage(arrow, art, "icon/play").raycastTarget = false;
+    arrow.SetActive(false);
+    return arrow;
+}
+
+void SetLifted(engine::scene::Canvas& canvas, engine::scene::Node& arrow, bool lifted) {
+    canvas.overrideSorting = lifted;
+    arrow.SetActive(lifted);
+}
+
+}  // namespace hud
