@@ -10,14 +10,14 @@ TextTextureCache::~TextTextureCache() {
 
 SDL_Texture* TextTextureCache::Get(TTF_Font* font, std::string_view text) {
     if (!font || text.empty()) return nullptr;
-    auto key = std::make_pair(font, std::string(text));
-    if (auto found = _entries.find(key); found != _entries.end()) {
+    if (auto found = _entries.find(std::tuple(font, text)); found != _entries.end()) {
         found->second.lastUsed = _frame;
         return found->second.texture;
     }
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, key.second.c_str(), SDL_Color{255, 255, 255, 255});
+    auto key = std::tuple(font, std::string(text));
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, std::get<1>(key).c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) {
-        spdlog::warn("render: cannot render text \"{}\": {}", key.second, TTF_GetError());
+        spdlog::warn("render: cannot render text \"{}\": {}", text, TTF_GetError());
         return nullptr;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <tuple>
 
 namespace engine::render::sdl {
 
@@ -35,7 +35,8 @@ private:
     };
 
     SDL_Renderer* _renderer;
-    std::map<std::pair<TTF_Font*, std::string>, Entry, std::less<>> _entries;
+    // Looked up by (font, string_view): no string is copied for a text already drawn.
+    std::map<std::tuple<TTF_Font*, std::string>, Entry, std::less<>> _entries;
     int64_t _frame = 0;
 };
 

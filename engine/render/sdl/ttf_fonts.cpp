@@ -47,11 +47,11 @@ TTF_Font* TtfFonts::For(std::string_view text, int pixelSize, bool bold) {
 }
 
 TTF_Font* TtfFonts::Open(const std::string& path, int pixelSize, bool bold) {
-    auto key = std::make_tuple(path, pixelSize, bold);
-    if (auto found = _fonts.find(key); found != _fonts.end()) return found->second;
+    if (auto found = _fonts.find(std::tuple(std::string_view(path), pixelSize, bold)); found != _fonts.end())
+        return found->second;
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (font && bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    _fonts.emplace(std::move(key), font);  // a missing file is remembered as null
+    _fonts.emplace(std::tuple(path, pixelSize, bold), font);  // a missing file is remembered as null
     return font;
 }
 

@@ -32,7 +32,8 @@ private:
     bool Provides(TTF_Font* font, std::string_view text) const;
 
     FontFiles _files;
-    std::map<std::tuple<std::string, int, bool>, TTF_Font*> _fonts;
+    // Looked up by (string_view, size, bold): asking for an open font copies no path.
+    std::map<std::tuple<std::string, int, bool>, TTF_Font*, std::less<>> _fonts;
 };
 
 }  // namespace engine::render::sdl
