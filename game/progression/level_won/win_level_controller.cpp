@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/log.hpp"
+#include "engine/ui/alpha.hpp"
 #include "game/frame/controls/as_async_operation_observable.hpp"
 #include "game/frame/popups/popup_tweens.hpp"
 #include "game/frame/popups/view_parts.hpp"
@@ -55,17 +56,11 @@ void WinLevelController::InitializeView() {
     _view->Canvas().SetCamera(_services.overlayCameraView.GetCamera());
     auto& reward = _view->LevelRewardView();
     auto& wallpaper = _view->WallpaperUnlockedView();
-    WireButton(reward.NextButton(), [this] { OnNextLevelClicked(); });
+    WireButton(reward.NextButton(), [this] { TakeReward(1); });
     WireButton(reward.GetDoubleButton(), [this] { OnGetDoubleClicked(); });
-    WireButton(wallpaper.NextButton(), [this] {
-        _clicked = true;
-        ShowUnlockedUpgrade();
-    });
+    WireButton(wallpaper.NextButton(), [this] { ShowUnlockedUpgrade(); });
     WireButton(wallpaper.WallpaperAlbumButton(), [this] { OpenCollection(); });
-    WireButton(_view->UpgradeUnlockedView().NextButton(), [this] {
-        _clicked = true;
-        HideUnlockedUpgrade();
-    });
+    WireButton(_view->UpgradeUnlockedView().NextButton(), [this] { HideUnlockedUpgrade(); });
     _disposer.Add(_services.adsService.IsRewardedAdReady().Subscribe(
         [view = popups::WeakOf(reward.GetDoubleButton())](bool ready) {
             if (auto button = view.lock()) button->interactable = ready;
@@ -77,6 +72,7 @@ void WinLevelController::InitializeView() {
 void WinLevelController::WireButton(engine::ui::Button& button, std::function<void()> action) {
     _disposer.Add(button.OnClick().Subscribe([this, action = std::move(action)](Unit) {
         if (_clicked) return;
+        _clicked = true;
         _services.audioService.PlayButtonClickSfx();
         action();
     }));
@@ -92,8 +88,8 @@ void WinLevelController::ShowPanel(const Sprite& backgroundSprite) {
     auto& view = *_view;
     view.SetVisible(true);
     view.BackgroundImage().sprite = backgroundSprite;
-    view.BackgroundImage().color = view.BackgroundImage().color.WithAlpha(0);
-    view.BlurImage().color = view.BlurImage().color.WithAlpha(0);
+    engine::ui::SetAlpha(view.BackgroundImage(), 0);
+    engine::ui::SetAlpha(view.BlurImage(), 0);
     view.LevelRewardView().SetVisible(false);
     view.WallpaperUnlockedView().SetVisible(false);
     view.UpgradeUnlockedView().SetVisible(false);
@@ -125,11 +121,6 @@ void WinLevelController::AnimateReward() {
     const float amount = static_cast<float>(RewardSpins() ? KSpinReward : KCoinsReward);
     _tweenDisposable->Set(tweens::ToDisposable(AmountCount(0, amount, KCoinAnimationTime, true), true));
     _clicked = false;
-}
-
-void WinLevelController::OnNextLevelClicked() {
-    _clicked = true;
-    TakeReward(1);
 }
 
 void WinLevelController::TakeReward(uint32_t times) {
@@ -178,7 +169,6 @@ Tween WinLevelController::ReceiveCoinsAnimation(uint32_t coinsToReceive) {
 }
 
 void WinLevelController::OnGetDoubleClicked() {
-    _clicked = true;
     _services.adsService.ShowRewardedAd(
         [this, alive = std::weak_ptr<bool>(_alive)](ads::VideoResult result) {
             if (!alive.expired()) OnDoubleAdWatched(result);
@@ -196,8 +186,6 @@ void WinLevelController::OnDoubleAdWatched(ads::VideoResult videoResult) {
 }
 
 void WinLevelController::OpenCollection() {
-    // The way out is taken once: later presses meet the cover already going up.
-    _clicked = true;
     _services.wallpaperUnlocks.SelectWallpapersTab();
     _services.screenTransitionService.FadeOutToClouds(Guarded([this] { LoadCollectionScene(); }));
 }

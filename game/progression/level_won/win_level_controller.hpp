@@ -101,12 +101,13 @@ public:
 
 private:
     void InitializeView();
+    // A press is taken once: the buttons go deaf (later presses of the album button
+    // meet the cover already going up) until the flow wakes them.
     void WireButton(engine::ui::Button& button, std::function<void()> action);
     void PreparePanel();
     void ShowPanel(const engine::gfx::Sprite& backgroundSprite);
     engine::tween::Tween ShowReward();
     void AnimateReward();
-    void OnNextLevelClicked();
     // Pays `times` the reward and advances the level (which saves); spins then wait
     // until the player has seen them, coins (a doubled amount counted up and punched
     // first) fly to the counter; the wallpapers follow.
