@@ -60,8 +60,7 @@ void UpgradeModel::Upgrade(int elementValue) {
         _minimumElementLevel.SetValue(elementValue + 1);
         _targetProgress.SetValue(0);
     }
-    auto& upgradeTutorial = _tutorialModel.UpgradeTutorial();
-    if (upgradeTutorial.Value() != TutorialProgressType::Finished) upgradeTutorial.SetValue(TutorialProgressType::Finished);
+    _tutorialModel.UpgradeTutorial().SetValue(TutorialProgressType::Finished);
 }
 
 void UpgradeModel::AddProgress(int elementAmount) {
