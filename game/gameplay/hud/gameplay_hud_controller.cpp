@@ -4,6 +4,7 @@
 
 #include "engine/rx/combine_latest.hpp"
 #include "engine/scene/weak_handle.hpp"
+#include "game/frame/popups/popup_tweens.hpp"
 #include "game/frame/tweens/scale_tweens.hpp"
 #include "game/frame/tweens/tween_disposable.hpp"
 #include "game/gameplay/hud/level_completed_event.hpp"
@@ -178,16 +179,7 @@ void GameplayHudController::UpdateUpgradeProgress(std::pair<int, int> requiredAn
 }
 
 engine::tween::Tween GameplayHudController::Fade(engine::scene::CanvasGroup& group, float to, double duration) {
-    auto weak = engine::scene::MakeWeak(group);
-    return _tweens.To(
-        [weak] {
-            auto locked = weak.lock();
-            return locked ? locked->alpha : 0.0f;
-        },
-        [weak](float alpha) {
-            if (auto locked = weak.lock()) locked->alpha = alpha;
-        },
-        to, duration);
+    return popups::AlphaTo(_tweens, engine::scene::MakeWeak(group), to, duration);
 }
 
 engine::tween::Tween GameplayHudController::FadeBoard(float to, double duration) {
