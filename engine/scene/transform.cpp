@@ -76,15 +76,20 @@ void Transform::SetRotation(float degrees) {
     _localRotation = parent ? degrees - parent->Rotation() : degrees;
 }
 
+float Transform::WorldZ() const {
+    const Transform* parent = ParentTransform(_node);
+    return parent ? parent->WorldZ() + _localPosition.z : _localPosition.z;
+}
+
 gfx::Vec3 Transform::TransformPoint(gfx::Vec3 local) const {
     const gfx::Vec2 xy = WorldMatrix().Apply(local.XY());
-    return {xy.x, xy.y, Position().z + local.z};
+    return {xy.x, xy.y, WorldZ() + local.z};
 }
 
 gfx::Vec3 Transform::InverseTransformPoint(gfx::Vec3 world) const {
     const Affine2D matrix = WorldMatrix();
     const gfx::Vec2 xy = matrix.IsInvertible() ? matrix.Inverse().Apply(world.XY()) : gfx::Vec2{};
-    return {xy.x, xy.y, world.z - Position().z};
+    return {xy.x, xy.y, world.z - WorldZ()};
 }
 
 }  // namespace engine::scene

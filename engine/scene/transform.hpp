@@ -43,6 +43,9 @@ public:
 private:
     friend class Node;
 
+    // The z of Position(), without the matrices of the chain.
+    float WorldZ() const;
+
     Node& _node;
     gfx::Vec3 _localPosition;
     gfx::Vec3 _localScale{1, 1, 1};
