@@ -87,7 +87,7 @@ TEST(BoardModelTest, CollectsTargetElementsInColumnOrderAndStopsThePass) {
     f.At(3, 0)->SetAmount(2);
     auto first = f.At(1, 1);
     auto second = f.At(3, 0);
-    const int savesBefore = f.savegameService.saves;
+    const int savesBefore = f.savegameService.SaveCount();
     f.EndAnimation();
 
     EXPECT_EQ(f.gameModel.progress, (std::vector<int>{1, 2}));
@@ -97,7 +97,7 @@ TEST(BoardModelTest, CollectsTargetElementsInColumnOrderAndStopsThePass) {
     EXPECT_EQ(LastMove(*second), ElementMoveAnimationData::CollectTarget({3, 0}));
     // Nothing fell, nothing was saved or announced: the empty cell (4, 0) is still empty.
     EXPECT_EQ(f.LevelAt(4, 0), 0);
-    EXPECT_EQ(f.savegameService.saves, savesBefore);
+    EXPECT_EQ(f.savegameService.SaveCount(), savesBefore);
     EXPECT_EQ(f.boardUpdates, 0);
 
     f.gameModel.targetLevel = 99;
@@ -191,18 +191,18 @@ TEST(BoardModelTest, DiagonalBoardMarksEveryModelItReplacesCleared) {
 
 TEST(BoardModelTest, EverySettledPassSavesOnceAndAnnouncesOnce) {
     BoardFixture f(Rows(5, std::vector<int>(5, 2)));
-    const int savesBefore = f.savegameService.saves;
+    const int savesBefore = f.savegameService.SaveCount();
     std::vector<bool> runningDuringUpdate;
     f.sceneDisposer.Add(f.boardModel->BoardUpdated().Subscribe(
         [&](engine::rx::Unit) { runningDuringUpdate.push_back(f.animations->AnimationInProgress().Value()); }));
     f.EndAnimation();
-    EXPECT_EQ(f.savegameService.saves, savesBefore + 1);
+    EXPECT_EQ(f.savegameService.SaveCount(), savesBefore + 1);
     EXPECT_EQ(f.boardUpdates, 1);
     // A pass in which nothing moves registers nothing: the board rests.
     EXPECT_FALSE(f.animations->AnimationInProgress().Value());
     EXPECT_EQ(runningDuringUpdate, std::vector<bool>{false});
     f.EndAnimation();
-    EXPECT_EQ(f.savegameService.saves, savesBefore + 2);
+    EXPECT_EQ(f.savegameService.SaveCount(), savesBefore + 2);
     EXPECT_EQ(f.boardUpdates, 2);
 }
 
@@ -212,7 +212,7 @@ TEST(BoardModelTest, AnySaveMirrorsTheGridWithClearedCellsEmpty) {
     f.At(2, 0)->UpdateLevel(4);
     // A save made by someone else, e.g. when the app goes to the background.
     f.savegameService.Save(false);
-    const auto saved = board_test::ToRows(*f.savegameService.savedBoards.back());
+    const auto saved = board_test::ToRows(*f.savegameService.saves.back().Board);
     EXPECT_EQ(saved.back(), (std::vector<int>{2, 0, 4, 2, 2}));
 }
 
@@ -227,11 +227,11 @@ TEST(BoardModelTest, ABoardLoadedWithHolesSettles) {
 
 TEST(BoardModelTest, NoPassRefillOrSaveAfterTeardownBegins) {
     BoardFixture f(KEmpty);
-    const int savesBefore = f.savegameService.saves;
+    const int savesBefore = f.savegameService.SaveCount();
     f.boardModel->Dispose();
     f.EndAnimation();
     f.boardModel->UpdateBoardSavegame();
-    EXPECT_EQ(f.savegameService.saves, savesBefore);
+    EXPECT_EQ(f.savegameService.SaveCount(), savesBefore);
     EXPECT_EQ(f.boardUpdates, 0);
     EXPECT_EQ(f.LevelAt(0, 0), 0);
 }

@@ -8,10 +8,10 @@
 #include "engine/platform/random.hpp"
 #include "engine/rx/rx.hpp"
 #include "game/frame/lifetime/disposer.hpp"
-#include "game/frame/savegame/i_savegame_service.hpp"
 #include "game/gameplay/board/board_model.hpp"
 #include "game/gameplay/board/game_board_animation_service.hpp"
 #include "game/gameplay/tutorial/tutorial_model.hpp"
+#include "tests/support/recording_savegame_service.hpp"
 #include "tests/support/stub_upgrade_model.hpp"
 
 namespace board_test {
@@ -23,28 +23,6 @@ public:
 
 private:
     engine::rx::CompositeDisposable _scope;
-};
-
-class FakeSavegameService final : public savegame::ISavegameService {
-public:
-    explicit FakeSavegameService(std::shared_ptr<savegame::Savegame> savegame) : _savegame(std::move(savegame)) {}
-    savegame::Savegame& GetSavegame() override { return *_savegame; }
-    std::shared_ptr<savegame::Savegame> SharedSavegame() const override { return _savegame; }
-    engine::rx::Observable<savegame::Savegame*> PreSaveCallback() const override { return _preSave.AsObservable(); }
-    void Save(bool ignoreCallback) override {
-        if (!ignoreCallback) _preSave.OnNext(_savegame.get());
-        ++saves;
-        savedBoards.push_back(_savegame->Board);
-    }
-    void ResetSavegame() override {}
-    void LoadSavegame(const std::string&) override {}
-
-    int saves = 0;
-    std::vector<std::optional<savegame::BoardSavegame>> savedBoards;
-
-private:
-    std::shared_ptr<savegame::Savegame> _savegame;
-    engine::rx::Subject<savegame::Savegame*> _preSave;
 };
 
 class FakeGameModel final : public board::IBoardGameModel {
@@ -129,7 +107,7 @@ public:
 
     std::shared_ptr<engine::di::Context> context = engine::di::Context::CreateRoot();
     std::shared_ptr<savegame::Savegame> savegame = std::make_shared<savegame::Savegame>();
-    FakeSavegameService savegameService{savegame};
+    test_support::RecordingSavegameService savegameService{savegame};
     test_support::StubUpgradeModel upgradeModel;
     FakeGameModel gameModel;
     engine::rx::MessageBroker broker;

@@ -4,6 +4,7 @@
 
 #include "engine/loop/frame_loop.hpp"
 #include "game/gameplay/level/game_model.hpp"
+#include "tests/support/recording_savegame_service.hpp"
 #include "tests/support/switchable_pause.hpp"
 
 using namespace level;
@@ -19,26 +20,6 @@ public:
         return engine::rx::Observable<engine::rx::Unit>::Never();
     }
     ReactiveProperty<bool> inProgress{false};
-};
-
-// Saves by copying the root, so a test sees what each save wrote.
-class FakeSavegameService final : public savegame::ISavegameService {
-public:
-    explicit FakeSavegameService(std::shared_ptr<savegame::Savegame> root) : _root(std::move(root)) {}
-    savegame::Savegame& GetSavegame() override { return *_root; }
-    std::shared_ptr<savegame::Savegame> SharedSavegame() const override { return _root; }
-    engine::rx::Observable<savegame::Savegame*> PreSaveCallback() const override { return _preSave.AsObservable(); }
-    void Save(bool ignoreCallback) override {
-        if (!ignoreCallback) _preSave.OnNext(_root.get());
-        saves.push_back(*_root);
-    }
-    void ResetSavegame() override {}
-    void LoadSavegame(const std::string&) override {}
-    std::vector<savegame::Savegame> saves;
-
-private:
-    std::shared_ptr<savegame::Savegame> _root;
-    engine::rx::Subject<savegame::Savegame*> _preSave;
 };
 
 class FakeAnalytics final : public analytics::IAnalyticsService {
@@ -81,7 +62,7 @@ protected:
     std::shared_ptr<savegame::Savegame> root = std::make_shared<savegame::Savegame>();
     test_support::SwitchablePause pause{true};  // the game starts paused
     FakeBoardAnimationService boardAnimations;
-    FakeSavegameService savegameService{root};
+    test_support::RecordingSavegameService savegameService{root};
     FakeAnalytics analytics;
     std::unique_ptr<lifetime::Disposer> disposer;
     std::unique_ptr<GameModel> model;
