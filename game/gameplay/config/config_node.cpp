@@ -3,11 +3,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <utility>
 
+#include "engine/platform/text_file.hpp"
 #include "game/gameplay/config/config_error.hpp"
 
 namespace configs {
@@ -32,11 +31,9 @@ ConfigNode::ConfigNode(const nlohmann::json& value, std::string file, std::strin
     : _value(value), _file(std::move(file)), _path(std::move(path)) {}
 
 std::string ConfigNode::ReadFile(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) throw ConfigError(path.filename().string() + ": cannot be read from " + path.string());
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
+    auto text = engine::platform::ReadTextFile(path);
+    if (!text) throw ConfigError(path.filename().string() + ": cannot be read from " + path.string());
+    return std::move(*text);
 }
 
 nlohmann::json ConfigNode::ParseRoot(const std::string& text, const std::string& file) {

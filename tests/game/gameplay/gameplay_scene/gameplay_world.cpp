@@ -1,12 +1,11 @@
 #include "tests/game/gameplay/gameplay_scene/gameplay_world.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/assets/art_kit_provider.hpp"
 #include "engine/loop/frame_scheduler.hpp"
 #include "engine/platform/platform_info.hpp"
+#include "engine/platform/text_file.hpp"
 #include "engine/scene/camera.hpp"
 #include "game/frame/controls/overlay_camera_view.hpp"
 #include "game/frame/lifetime/disposer.hpp"
@@ -51,11 +50,8 @@ std::shared_ptr<engine::assets::ArtKit> MakeArtKit() {
 // How long the scene's start-up may take at most: picture load, cover, fade-in.
 constexpr int KStartUpFrameLimit = 300;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+    return nlohmann::json::parse(engine::platform::ReadTextFile(file).value());
 }
 
 }  // namespace
@@ -203,7 +199,7 @@ std::vector<std::vector<int>> GameplayWorld::BoardRows() const {
 }
 
 std::vector<std::vector<int>> GameplayWorld::SavedBoardRows() const {
-    const auto json = nlohmann::json::parse(ReadFile(folder / "savegame.json"));
+    const auto json = ReadJson(folder / "savegame.json");
     std::vector<std::vector<int>> rows;
     const auto& saved = json.at("Board").at("Rows");
     for (int y = board::Board::Size - 1; y >= 0; --y)
@@ -212,7 +208,7 @@ std::vector<std::vector<int>> GameplayWorld::SavedBoardRows() const {
 }
 
 int GameplayWorld::SavedConnectTutorial() const {
-    return nlohmann::json::parse(ReadFile(folder / "savegame.json")).at("Tutorial").at("ConnectTutorial").get<int>();
+    return ReadJson(folder / "savegame.json").at("Tutorial").at("ConnectTutorial").get<int>();
 }
 
 }  // namespace gameplay_scene::testing
