@@ -17,6 +17,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/sprite_renderer.hpp"
+#include "tests/engine/ui/ui_tree.hpp"
 
 namespace engine::testing {
 
@@ -30,12 +31,7 @@ inline std::shared_ptr<scene::Node> MakeCanvas(std::string name, int sortingOrde
 
 // A child whose screen rectangle is `rect` (reference pixels, top-left origin).
 inline scene::Node& AddBox(scene::Node& parent, std::string name, gfx::Rect rect) {
-    auto child = parent.CreateChild(std::move(name));
-    auto& transform = child->AddComponent<scene::RectTransform>();
-    transform.anchorMin = transform.anchorMax = transform.pivot = {0, 1};
-    transform.anchoredPosition = {rect.x, -rect.y};
-    transform.sizeDelta = {rect.width, rect.height};
-    return *child;
+    return ui::testing_tree::AddRect(parent, std::move(name), rect).GetNode();
 }
 
 inline ui::Image& AddImage(scene::Node& parent, std::string name, gfx::Rect rect, gfx::Color color) {
