@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(GameplayStartUp, LevelStartsOnlyOnceThePictureIsShownAndTheSceneIsCurrent) {
-    world.sceneLoading->current.SetValue(3);  // the map's load has not completed yet
+    world.sceneLoading->current.SetValue(scenes::SceneIndex::MAP);  // the map's load has not completed yet
     bool pausedAtStart = true;
     bool pictureAtStart = false;
     world.game->Resolve<lifetime::IDisposer>()->Add(world.Game().StartLevel().Subscribe([&](engine::rx::Unit) {
@@ -103,7 +103,7 @@ TEST_F(GameplayStartUp, LevelStartsOnlyOnceThePictureIsShownAndTheSceneIsCurrent
     EXPECT_EQ(world.LevelStarts(), 0);
     EXPECT_FALSE(Board().GetNode().ActiveSelf());
 
-    world.sceneLoading->current.SetValue(4);
+    world.sceneLoading->current.SetValue(scenes::SceneIndex::GAMEPLAY);
     RunUntilLevelStarts();
     EXPECT_FALSE(Covered());
     EXPECT_FALSE(pausedAtStart);
@@ -235,7 +235,7 @@ TEST_F(GameplayStartUp, BackFromTheAlbumAfterAWonLevelStartsTheNextLevelAfresh) 
     world.Game().SwitchToNextLevel();
 
     // To the album: the gameplay scene goes, and its banner back to the pool.
-    world.sceneLoading->current.SetValue(5);
+    world.sceneLoading->current.SetValue(scenes::SceneIndex::COLLECTION);
     world.sceneManager.UnloadSceneAsync(4);
     world.RunFrames(2);
     ASSERT_FALSE(world.sceneManager.IsLoaded(4));
@@ -244,7 +244,7 @@ TEST_F(GameplayStartUp, BackFromTheAlbumAfterAWonLevelStartsTheNextLevelAfresh) 
     world.LoadScene();
     world.RunFrames(60);
     EXPECT_EQ(world.LevelStarts(), 1);
-    world.sceneLoading->current.SetValue(4);
+    world.sceneLoading->current.SetValue(scenes::SceneIndex::GAMEPLAY);
     RunUntilLevelStarts();
     world.Settle();
     EXPECT_EQ(Background().BackgroundSprite().name, "background/level/2");

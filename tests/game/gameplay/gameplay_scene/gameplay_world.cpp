@@ -14,6 +14,7 @@
 #include "game/frame/persistence/persistence_installer.hpp"
 #include "game/frame/popups/popup_service_installer.hpp"
 #include "game/frame/popups/view_template.hpp"
+#include "game/frame/scenes/scene_index.hpp"
 #include "game/frame/resources/resources_installer.hpp"
 #include "game/frame/savegame/savegame_installer.hpp"
 #include "game/frame/transitions/cloud_transition_view.hpp"
@@ -132,7 +133,7 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
     game->Start();
     game->Resolve<lifetime::IDisposer>()->Add(Game().StartLevel().Subscribe([this](engine::rx::Unit) { ++_levelStarts; }));
 
-    sceneManager.RegisterScene(4, "Gameplay", [this](engine::scene::Node& root) {
+    sceneManager.RegisterScene(scenes::SceneIndex::GAMEPLAY, "Gameplay", [this](engine::scene::Node& root) {
         scene = BuildGameplayScene(root, game);
         return [this] { scene->End(); };
     });
@@ -155,7 +156,8 @@ GameplayWorld::~GameplayWorld() {
 }
 
 void GameplayWorld::LoadScene() {
-    game->Resolve<transitions::IScreenTransitionService>()->FadeOutToBlack([this] { sceneManager.LoadSceneAsync(4); });
+    game->Resolve<transitions::IScreenTransitionService>()->FadeOutToBlack(
+        [this] { sceneManager.LoadSceneAsync(scenes::SceneIndex::GAMEPLAY); });
 }
 
 void GameplayWorld::StartLevel() {
@@ -177,7 +179,9 @@ int GameplayWorld::Play(const std::string& script) {
     return skipped;
 }
 
-engine::scene::Node& GameplayWorld::SceneRoot() { return *sceneManager.GetSceneByBuildIndex(4).Root(); }
+engine::scene::Node& GameplayWorld::SceneRoot() {
+    return *sceneManager.GetSceneByBuildIndex(scenes::SceneIndex::GAMEPLAY).Root();
+}
 
 std::vector<engine::scene::Node*> GameplayWorld::Roots() {
     // The world's own views root is drawn just below the persistent root.

@@ -26,6 +26,7 @@
 #include "engine/rx/subject.hpp"
 #include "engine/scene/template_registry.hpp"
 #include "game/frame/scenes/i_scene_loading_service.hpp"
+#include "game/frame/scenes/scene_index.hpp"
 #include "game/frame/savegame/savegame_service.hpp"
 #include "game/frame/vibration/i_vibration_service.hpp"
 #include "game/gameplay/board/board_model.hpp"
@@ -73,7 +74,7 @@ private:
 // The gameplay scene is the current one from the start; a test may set another.
 class FixedSceneLoading final : public scenes::ISceneLoadingService {
 public:
-    engine::rx::ReactiveProperty<int> current{4};
+    engine::rx::ReactiveProperty<int> current{scenes::SceneIndex::GAMEPLAY};
 
     const engine::rx::IReadOnlyReactiveProperty<int>& CurrentSceneIndex() const override { return current; }
     void LoadScene(int, Callback) override {}
@@ -87,8 +88,8 @@ public:
     explicit GameplayWorld(const std::string& name, const std::string& levelsJson = {});
     ~GameplayWorld();
 
-    // Covers the screen in black, as leaving the map does, and asks for scene 4 once
-    // covered; returns at once.
+    // Covers the screen in black, as leaving the map does, and asks for the gameplay
+    // scene once covered; returns at once.
     void LoadScene();
     // LoadScene, then frames until the scene's start-up has lifted the cover,
     // unpaused and started the level, and the board has settled after the 0.5 s

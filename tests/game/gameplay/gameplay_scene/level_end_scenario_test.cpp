@@ -85,7 +85,7 @@ TEST_F(LevelEndScenario, ALevelLeftWhileItsGoalFliesIsWonOnReturn) {
     world.Play(KFiveInARow);
     ASSERT_EQ(HeldBack(), 1) << "still flying";
 
-    world.sceneLoading->current.SetValue(3);
+    world.sceneLoading->current.SetValue(scenes::SceneIndex::MAP);
     world.sceneManager.UnloadSceneAsync(4);
     world.RunFrames(2);
     ASSERT_FALSE(world.sceneManager.IsLoaded(4));
@@ -96,7 +96,7 @@ TEST_F(LevelEndScenario, ALevelLeftWhileItsGoalFliesIsWonOnReturn) {
 
     const int starts = world.LevelStarts();
     world.LoadScene();
-    world.sceneLoading->current.SetValue(4);
+    world.sceneLoading->current.SetValue(scenes::SceneIndex::GAMEPLAY);
     RunUntil([&] { return world.LevelStarts() > starts; });
     ASSERT_EQ(world.LevelStarts(), starts + 1);
     EXPECT_EQ(GoalText(), "1/1");
