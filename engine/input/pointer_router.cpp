@@ -55,11 +55,7 @@ void PointerRouter::Down(gfx::Vec2 position) {
     _pressed = true;
     _dragged = false;
     _pressPosition = _lastPosition = position;
-    _uiPress = {};
-    _uiDrag = {};
-    _worldPress = {};
-    _worldOver.reset();
-    _pressedNode.reset();
+    ForgetPress();
 
     const std::vector<scene::Node*> roots = _roots();
     const auto list = render::DrawList::Collect(roots, _layers);
@@ -141,12 +137,16 @@ void PointerRouter::Up(gfx::Vec2 position) {
         const auto list = render::DrawList::Collect(_roots(), _layers);
         handler->OnPointerUp({position, ToWorld(list, position).value_or(gfx::Vec3{})});
     }
+    ForgetPress();
+    _lastPosition = position;
+}
+
+void PointerRouter::ForgetPress() {
     _uiPress = {};
     _uiDrag = {};
     _worldPress = {};
     _worldOver.reset();
     _pressedNode.reset();
-    _lastPosition = position;
 }
 
 Collider2D* PointerRouter::ColliderAt(const render::DrawList& list, const std::vector<scene::Node*>& roots,

@@ -51,6 +51,8 @@ private:
 
     bool PressUi(const render::DrawList& list, gfx::Vec2 position);
     void PressWorld(const render::DrawList& list, const std::vector<scene::Node*>& roots, gfx::Vec2 position);
+    // Drops every handler and node of the last press.
+    void ForgetPress();
     Collider2D* ColliderAt(const render::DrawList& list, const std::vector<scene::Node*>& roots, gfx::Vec3 world) const;
     ui::PointerEvent UiEvent(gfx::Vec2 position);
 
