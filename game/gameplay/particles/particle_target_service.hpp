@@ -1,9 +1,8 @@
 #pragma once
 #include <map>
-#include <memory>
-#include <vector>
 
 #include "game/gameplay/particles/i_particle_target_service.hpp"
+#include "game/gameplay/particles/scoped_registry.hpp"
 
 namespace particles {
 
@@ -20,10 +19,7 @@ public:
     engine::scene::Node* GetTarget(ParticleTargetType targetType) const override;
 
 private:
-    using Targets = std::map<ParticleTargetType, std::vector<std::weak_ptr<engine::scene::Node>>>;
-
-    // Shared with the unregister actions, which may outlive the service.
-    std::shared_ptr<Targets> _targets = std::make_shared<Targets>();
+    std::map<ParticleTargetType, ScopedRegistry<engine::scene::Node>> _targets;
 };
 
 }  // namespace particles

@@ -14,6 +14,7 @@
 #include "game/gameplay/particles/particles_installer.hpp"
 #include "engine/di/context.hpp"
 #include "game/gameplay/particles/particle_target_service.hpp"
+#include "game/gameplay/particles/scoped_registry.hpp"
 
 namespace {
 
@@ -204,6 +205,33 @@ TEST(ParticleCameraTest, AHudCounterLiesWhereTheLatestLiveCameraSeesIt) {
     EXPECT_NEAR(registry.WorldPositionOf(counter).x, 102.7f, 1e-3f);
     mapScene.Dispose();
     EXPECT_NEAR(registry.WorldPositionOf(counter).x, 2.7f, 1e-4f) << "back to the camera still registered";
+}
+
+TEST(ScopedRegistryTest, EntriesLeaveWithTheirScopeOrWhenDestroyedAndScopesMayOutliveTheRegistry) {
+    auto first = engine::scene::Node::Create("first");
+    auto second = engine::scene::Node::Create("second");
+    auto third = engine::scene::Node::Create("third");
+    const auto any = [](const engine::scene::Node&) { return true; };
+    lifetime::Disposer laterScope;
+    {
+        particles::ScopedRegistry<engine::scene::Node> registry;
+        lifetime::Disposer scope;
+        registry.Add(*first, scope);
+        registry.Add(*second, scope);
+        registry.Add(*third, laterScope);
+        EXPECT_EQ(registry.FindOldest(any), first.get());
+        EXPECT_EQ(registry.FindNewest(any), third.get());
+        EXPECT_EQ(registry.FindOldest([](const engine::scene::Node& node) { return node.Name() == "second"; }),
+                  second.get());
+
+        first->Destroy();
+        EXPECT_EQ(registry.FindOldest(any), second.get()) << "a destroyed node is never handed out";
+        registry.Remove(*third);
+        EXPECT_EQ(registry.FindNewest(any), second.get());
+        scope.Dispose();
+        EXPECT_EQ(registry.FindNewest(any), nullptr);
+    }
+    laterScope.Dispose();  // the registry is gone: nothing left to remove, no harm
 }
 
 // The game context's particles as the installer binds them: pooled views under
