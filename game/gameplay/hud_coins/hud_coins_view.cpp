@@ -14,6 +14,9 @@ namespace {
 constexpr Vec2 KSize{360, 110};
 constexpr float KIconSize = 100;
 constexpr float KFontSize = 56;
+constexpr float KPunchStrength = 0.2f;
+constexpr double KPunchDuration = 0.3;
+constexpr int KPunchVibrato = 10;
 
 }  // namespace
 

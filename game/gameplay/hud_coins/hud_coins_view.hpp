@@ -17,10 +17,6 @@ namespace hud_coins {
 
 class HudCoinsView final : public engine::scene::Component {
 public:
-    static constexpr float KPunchStrength = 0.2f;
-    static constexpr double KPunchDuration = 0.3;
-    static constexpr int KPunchVibrato = 10;
-
     // A counter node named `name` under `parent`.
     static HudCoinsView& Create(engine::scene::Node& parent, std::string name, engine::gfx::Vec2 position,
                                 engine::assets::ArtKit& art, engine::tween::TweenManager& tweens);
