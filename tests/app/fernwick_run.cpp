@@ -9,20 +9,15 @@
 #include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
+
+#include "engine/input/node_lookup.hpp"
+#include "engine/platform/text_file.hpp"
 
 extern char** environ;
 
 namespace app_tests {
 
 namespace {
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // Runs `arguments` with standard error into `logFile`, without a shell.
 int Spawn(const std::vector<std::string>& arguments, const std::filesystem::path& logFile) {
@@ -62,19 +57,19 @@ FernwickRun FernwickDevice::Run(int frames, const std::string& script, const std
     const auto logFile = _data / "stderr.log";
     FernwickRun run;
     run.exitCode = Spawn(arguments, logFile);
-    run.log = ReadText(logFile);
+    run.log = engine::platform::ReadTextFile(logFile).value_or("");
     return run;
 }
 
 nlohmann::json FernwickDevice::ReadJson(const std::string& name) const {
-    return nlohmann::json::parse(ReadText(File(name)), nullptr, false);
+    return nlohmann::json::parse(engine::platform::ReadTextFile(File(name)).value_or(""), nullptr, false);
 }
 
 namespace {
 
+// Whole names at the end of the path, as input scripts find nodes.
 bool PathEndsWith(const nlohmann::json& node, const std::string& suffix) {
-    const std::string path = node.value("path", "");
-    return path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return engine::input::PathEndsWith(node.value("path", ""), suffix);
 }
 
 }  // namespace

@@ -4,26 +4,23 @@
 // never stops the game.
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/platform/log.hpp"
+#include "engine/platform/text_file.hpp"
 
 namespace utility {
 
 // `parse(text)` builds the content or throws; the content's default is the fallback.
 template <class Content, class Parse>
 Content LoadOptionalContent(const std::filesystem::path& file, Parse parse) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto text = engine::platform::ReadTextFile(file);
+    if (!text) {
         engine::platform::Log::Error("Cannot read " + file.string());
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-        return parse(text.str());
+        return parse(*text);
     } catch (const std::exception& error) {
         engine::platform::Log::Error(file.string() + ": " + error.what());
         return {};
