@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
+#include "engine/platform/text_file.hpp"
 #include "engine/text/parse_number.hpp"
 
 namespace engine::input {
@@ -105,12 +104,10 @@ InputScript InputScript::Parse(std::string_view text) {
 }
 
 InputScript InputScript::Load(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw InputScriptError("cannot open the input script " + path.string());
-    std::ostringstream text;
-    text << file.rdbuf();
+    const auto text = platform::ReadTextFile(path);
+    if (!text) throw InputScriptError("cannot open the input script " + path.string());
     try {
-        return Parse(text.str());
+        return Parse(*text);
     } catch (const InputScriptError& error) {
         throw InputScriptError(path.string() + ": " + error.what());
     }

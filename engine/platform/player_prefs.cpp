@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -12,6 +10,7 @@
 
 #include "engine/platform/atomic_file.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/platform/text_file.hpp"
 
 namespace engine::platform {
 
@@ -94,11 +93,9 @@ bool PlayerPrefs::Save() {
 void PlayerPrefs::Load() {
     std::error_code error;
     if (!std::filesystem::exists(_file, error)) return;
-    std::ifstream in(_file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    bool valid = in.good() || in.eof();
-    valid = valid && json.is_object();
+    const auto text = ReadTextFile(_file);
+    const auto json = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    bool valid = text && json.is_object();
     if (valid) {
         for (const auto& [key, value] : json.items()) {
             if (auto number = IntOf(value)) {

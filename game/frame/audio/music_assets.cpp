@@ -1,9 +1,9 @@
 #include "game/frame/audio/music_assets.hpp"
 
-#include <charconv>
 #include <optional>
 
 #include "engine/audio/synth.hpp"
+#include "engine/text/parse_number.hpp"
 
 namespace audio {
 namespace {
@@ -16,10 +16,9 @@ const ClipRecipe* RecipeOf(const AudioContent& content, std::string_view name) {
     constexpr std::string_view KChapter = "chapter/";
     if (!name.starts_with(KChapter) || content.chapterMusic.empty()) return nullptr;
     name.remove_prefix(KChapter.size());
-    int chapter = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), chapter);
-    if (error != std::errc{} || end != name.data() + name.size() || chapter < 1) return nullptr;
-    return &content.chapterMusic[static_cast<size_t>(chapter - 1) % content.chapterMusic.size()];
+    const auto chapter = engine::text::ParseNumber<int>(name);
+    if (!chapter || *chapter < 1) return nullptr;
+    return &content.chapterMusic[static_cast<size_t>(*chapter - 1) % content.chapterMusic.size()];
 }
 
 }  // namespace
