@@ -4,7 +4,6 @@
 #include "engine/scene/camera.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/gameplay/board/board.hpp"
-#include "game/frame/scenes/scene_index.hpp"
 #include "game/gameplay/gameplay_scene/gameplay_scene_installer.hpp"
 
 namespace gameplay_scene {
@@ -47,23 +46,6 @@ void InstallGameplayScene(engine::di::Context& context, engine::scene::Node& roo
                                             std::static_pointer_cast<BackgroundView>(backgroundView->shared_from_this()),
                                             std::static_pointer_cast<board::BoardView>(boardView->shared_from_this()),
                                             elements, look, std::move(hudViews)}));
-}
-
-std::shared_ptr<engine::di::Context> BuildGameplayScene(engine::scene::Node& root,
-                                                        const std::shared_ptr<engine::di::Context>& gameContext) {
-    auto context = gameContext->CreateChild();
-    InstallGameplayScene(*context, root);
-    context->Start();
-    return context;
-}
-
-void RegisterGameplayScene(engine::scene::SceneManager& sceneManager,
-                           std::function<std::shared_ptr<engine::di::Context>()> gameContext) {
-    sceneManager.RegisterScene(scenes::SceneIndex::GAMEPLAY, "Gameplay",
-                               [gameContext = std::move(gameContext)](engine::scene::Node& root) {
-                                   auto context = BuildGameplayScene(root, gameContext());
-                                   return [context] { context->End(); };
-                               });
 }
 
 }  // namespace gameplay_scene

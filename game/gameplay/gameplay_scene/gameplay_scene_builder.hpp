@@ -7,12 +7,9 @@
 // named after the cell they belong to, "ElementView_<x>_<y>"; a tap goes to
 // "ElementView_<x>_<y>/elementSprite"; the HUD's canvases "GameplayHudView" (goal
 // badge "targetProgressView", "hudCanvasGroup/upgradeButton") and "HudView"
-// ("mapButton", "coinsView"). Unloading the scene ends its context.
-#include <functional>
-#include <memory>
-
+// ("mapButton", "coinsView").
 #include "engine/di/context.hpp"
-#include "engine/scene/scene_manager.hpp"
+#include "engine/scene/node.hpp"
 
 namespace gameplay_scene {
 
@@ -21,16 +18,8 @@ constexpr float KCameraSize = 9.6f;
 constexpr float KBoardSize = 10.2f;
 constexpr float KBoardCentreY = -1.2f;
 
-// `gameContext` gives the parent context at each load.
-void RegisterGameplayScene(engine::scene::SceneManager& sceneManager,
-                           std::function<std::shared_ptr<engine::di::Context>()> gameContext);
-
 // The scene's content under `root` and its bindings in `context`, a child of the
 // game context that the caller starts.
 void InstallGameplayScene(engine::di::Context& context, engine::scene::Node& root);
-
-// The scene's content under `root`, with its context started; returns that context.
-std::shared_ptr<engine::di::Context> BuildGameplayScene(engine::scene::Node& root,
-                                                        const std::shared_ptr<engine::di::Context>& gameContext);
 
 }  // namespace gameplay_scene

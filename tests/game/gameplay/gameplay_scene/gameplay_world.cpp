@@ -134,7 +134,9 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
     game->Resolve<lifetime::IDisposer>()->Add(Game().StartLevel().Subscribe([this](engine::rx::Unit) { ++_levelStarts; }));
 
     sceneManager.RegisterScene(scenes::SceneIndex::GAMEPLAY, "Gameplay", [this](engine::scene::Node& root) {
-        scene = BuildGameplayScene(root, game);
+        scene = game->CreateChild();
+        InstallGameplayScene(*scene, root);
+        scene->Start();
         return [this] { scene->End(); };
     });
 
