@@ -33,8 +33,8 @@
 #include "engine/scene/template_registry.hpp"
 #include "engine/time/system_clock.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "game/frame/composition/engine_services.hpp"
-#include "game/frame/composition/game_composition.hpp"
+#include "game/composition/engine_services.hpp"
+#include "game/composition/game_composition.hpp"
 
 namespace app {
 

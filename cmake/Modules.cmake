@@ -15,9 +15,18 @@ function(_fernwick_common target)
     endif()
 endfunction()
 
+# Notes a library's folder and link list for the layer check (`tests/layers`), which
+# compares them with the includes of its sources.
+function(_fernwick_record target)
+    file(RELATIVE_PATH _folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    list(JOIN ARGN " " _deps)
+    set_property(GLOBAL APPEND_STRING PROPERTY FERNWICK_MODULES "${target} ${_folder} ${_deps}\n")
+endfunction()
+
 # fernwick_module(<target> [DEPS <targets>...]): a library from the current folder.
 function(fernwick_module target)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    _fernwick_record(${target} ${ARG_DEPS})
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(_sources)
         add_library(${target} STATIC ${_sources})

@@ -2,7 +2,7 @@
 #include "engine/rx/disposable.hpp"
 #include "engine/rx/reactive_property.hpp"
 #include "engine/rx/subject.hpp"
-#include "game/progression/upgrades/i_upgrade_model.hpp"
+#include "game/gameplay/core/i_upgrade_model.hpp"
 
 namespace test_support {
 

@@ -16,7 +16,7 @@ void BoardInstaller::InstallBindings(Context& context) {
         .As<IBoardGameModel>();
     context.BindFactory<ElementModel::Factory>([](Context& c, int level, CellCoord position) {
         return std::make_shared<ElementModel>(level, position, *c.Resolve<upgrades::IUpgradeModel>(),
-                                              engine::rx::MessageBroker::Default());
+                                              *c.Resolve<engine::rx::MessageBroker>());
     });
     context
         .Bind<BoardModel>([](Context& c) {

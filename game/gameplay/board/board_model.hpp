@@ -19,12 +19,12 @@
 #include "game/frame/savegame/i_savegame_service.hpp"
 #include "game/frame/savegame/savegame.hpp"
 #include "game/gameplay/board/board.hpp"
-#include "game/gameplay/board/cell_coord.hpp"
 #include "game/gameplay/board/i_board_game_model.hpp"
-#include "game/gameplay/board/i_game_board_animation_service.hpp"
-#include "game/gameplay/elements/element_model.hpp"
+#include "game/gameplay/core/cell_coord.hpp"
+#include "game/gameplay/core/element_model.hpp"
+#include "game/gameplay/core/i_game_board_animation_service.hpp"
+#include "game/gameplay/core/i_upgrade_model.hpp"
 #include "game/gameplay/tutorial/i_tutorial_model.hpp"
-#include "game/progression/upgrades/i_upgrade_model.hpp"
 
 namespace board {
 

@@ -10,7 +10,7 @@
 #include "engine/gfx/math.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/node.hpp"
-#include "game/gameplay/board/cell_coord.hpp"
+#include "game/gameplay/core/cell_coord.hpp"
 
 namespace engine::ui {
 class SpriteRenderer;

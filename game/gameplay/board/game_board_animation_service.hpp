@@ -5,7 +5,7 @@
 #include "engine/rx/reactive_collection.hpp"
 #include "engine/rx/reactive_property.hpp"
 #include "game/frame/lifetime/disposer.hpp"
-#include "game/gameplay/board/i_game_board_animation_service.hpp"
+#include "game/gameplay/core/i_game_board_animation_service.hpp"
 
 namespace board {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/gameplay/elements/element_model.hpp"
+#include "game/gameplay/core/element_model.hpp"
 
 namespace elements {
 

@@ -7,7 +7,7 @@
 #include "game/frame/popups/popup_tweens.hpp"
 #include "game/frame/tweens/scale_tweens.hpp"
 #include "game/frame/tweens/tween_disposable.hpp"
-#include "game/gameplay/hud/level_completed_event.hpp"
+#include "game/gameplay/core/level_completed_event.hpp"
 
 namespace hud {
 

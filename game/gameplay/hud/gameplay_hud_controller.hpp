@@ -17,14 +17,14 @@
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/pause/i_pause_service.hpp"
 #include "game/frame/popups/i_popup_service.hpp"
-#include "game/gameplay/board/i_game_board_animation_service.hpp"
-#include "game/gameplay/elements/element_sprites.hpp"
 #include "game/gameplay/config/level_config.hpp"
+#include "game/gameplay/core/i_game_board_animation_service.hpp"
+#include "game/gameplay/core/i_upgrade_model.hpp"
+#include "game/gameplay/elements/element_sprites.hpp"
 #include "game/gameplay/hud/gameplay_hud_view.hpp"
 #include "game/gameplay/level/game_model.hpp"
 #include "game/gameplay/particles/i_particle_target_service.hpp"
 #include "game/gameplay/tutorial/i_tutorial_model.hpp"
-#include "game/progression/upgrades/i_upgrade_model.hpp"
 
 namespace hud {
 

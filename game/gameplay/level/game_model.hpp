@@ -15,9 +15,9 @@
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/pause/i_pause_service.hpp"
 #include "game/frame/savegame/i_savegame_service.hpp"
-#include "game/gameplay/board/i_game_board_animation_service.hpp"
 #include "game/gameplay/config/game_config.hpp"
 #include "game/gameplay/config/level_config.hpp"
+#include "game/gameplay/core/i_game_board_animation_service.hpp"
 #include "game/services/analytics/i_analytics_service.hpp"
 
 namespace level {

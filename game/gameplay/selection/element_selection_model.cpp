@@ -1,6 +1,6 @@
 #include "game/gameplay/selection/element_selection_model.hpp"
 
-#include "game/gameplay/selection/elements_combined_event.hpp"
+#include "game/gameplay/core/elements_combined_event.hpp"
 
 namespace selection {
 

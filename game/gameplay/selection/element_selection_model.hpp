@@ -8,7 +8,7 @@
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/gameplay/board/board_model.hpp"
 #include "game/gameplay/board/i_board_game_model.hpp"
-#include "game/gameplay/selection/element_selection_type.hpp"
+#include "game/gameplay/core/element_selection_type.hpp"
 #include "game/gameplay/selection/i_element_selection_model.hpp"
 #include "game/gameplay/selection/i_selection_boosters.hpp"
 #include "game/gameplay/selection/i_selection_feedback.hpp"

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/rx/reactive_property.hpp"
-#include "game/gameplay/elements/element_model.hpp"
-#include "game/gameplay/selection/chain_connect_result.hpp"
+#include "game/gameplay/core/chain_connect_result.hpp"
+#include "game/gameplay/core/element_model.hpp"
 
 namespace selection {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/rx/reactive_property.hpp"
-#include "game/gameplay/boosters/booster_type.hpp"
-#include "game/gameplay/elements/element_model.hpp"
+#include "game/gameplay/core/booster_type.hpp"
+#include "game/gameplay/core/element_model.hpp"
 
 namespace selection {
 

@@ -13,7 +13,7 @@ void SelectionInstaller::InstallBindings(Context& context) {
             return std::make_shared<ElementSelectionModel>(
                 *c.Resolve<board::IBoardGameModel>(), *c.Resolve<board::BoardModel>(),
                 *c.Resolve<tutorial::ITutorialModel>(), *c.Resolve<ISelectionFeedback>(),
-                *c.Resolve<ISelectionBoosters>(), engine::rx::MessageBroker::Default(),
+                *c.Resolve<ISelectionBoosters>(), *c.Resolve<engine::rx::MessageBroker>(),
                 *c.Resolve<lifetime::IDisposer>());
         })
         .As<IElementSelectionModel>()

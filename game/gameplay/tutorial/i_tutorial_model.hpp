@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/rx/reactive_property.hpp"
-#include "game/gameplay/boosters/booster_type.hpp"
+#include "game/gameplay/core/booster_type.hpp"
 #include "game/gameplay/tutorial/connect_tutorial_type.hpp"
 #include "game/gameplay/tutorial/tutorial_progress_type.hpp"
 

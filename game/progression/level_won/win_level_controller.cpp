@@ -11,7 +11,7 @@
 #include "game/frame/scenes/scene_index.hpp"
 #include "game/frame/tweens/scale_tweens.hpp"
 #include "game/frame/tweens/tween_disposable.hpp"
-#include "game/gameplay/hud/level_completed_event.hpp"
+#include "game/gameplay/core/level_completed_event.hpp"
 #include "game/progression/complete_chapter/complete_chapter_event.hpp"
 
 namespace level_won {

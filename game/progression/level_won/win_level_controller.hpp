@@ -17,8 +17,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/assets/asset_loader.hpp"
 #include "engine/assets/art_kit.hpp"
+#include "engine/assets/asset_loader.hpp"
 #include "engine/di/initializable.hpp"
 #include "engine/di/lazy.hpp"
 #include "engine/platform/i_platform_info.hpp"
@@ -34,6 +34,7 @@
 #include "game/frame/transitions/i_screen_transition_service.hpp"
 #include "game/gameplay/config/elements_config.hpp"
 #include "game/gameplay/config/level_config.hpp"
+#include "game/gameplay/core/i_upgrade_model.hpp"
 #include "game/gameplay/hud_coins/hud_coins_controller.hpp"
 #include "game/gameplay/level/game_model.hpp"
 #include "game/gameplay/particles/i_particle_attractor_service.hpp"
@@ -42,7 +43,6 @@
 #include "game/progression/level_won/i_spins_reward.hpp"
 #include "game/progression/level_won/i_wallpaper_unlocks.hpp"
 #include "game/progression/level_won/win_level_view.hpp"
-#include "game/progression/upgrades/i_upgrade_model.hpp"
 #include "game/services/ads/i_ads_service.hpp"
 
 namespace level_won {

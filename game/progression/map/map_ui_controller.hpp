@@ -2,9 +2,9 @@
 #include "engine/di/initializable.hpp"
 #include "game/frame/audio/i_audio_service.hpp"
 #include "game/frame/lifetime/disposer.hpp"
+#include "game/gameplay/core/i_upgrade_model.hpp"
 #include "game/gameplay/hud_coins/hud_coins_controller.hpp"
 #include "game/progression/map/map_view.hpp"
-#include "game/progression/upgrades/i_upgrade_model.hpp"
 
 namespace chapter_map {
 

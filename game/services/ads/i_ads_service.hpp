@@ -3,7 +3,8 @@
 
 #include "engine/rx/observable.hpp"
 #include "engine/rx/reactive_property.hpp"
-#include "game/services/ads/ad_placement.hpp"
+#include "game/services/ads/video_result.hpp"
+#include "game/services/analytics/ad_placement.hpp"
 
 namespace ads {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "game/services/ads/ad_placement.hpp"
+#include "game/services/ads/video_result.hpp"
 
 namespace ads {
 

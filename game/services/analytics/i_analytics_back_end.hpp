@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/services/ads/ad_placement.hpp"
+#include "game/services/analytics/ad_placement.hpp"
 
 namespace analytics {
 

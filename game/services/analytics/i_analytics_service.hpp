@@ -1,5 +1,5 @@
 #pragma once
-#include "game/services/ads/ad_placement.hpp"
+#include "game/services/analytics/ad_placement.hpp"
 
 namespace analytics {
 

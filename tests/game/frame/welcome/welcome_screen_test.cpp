@@ -5,9 +5,9 @@
 #include "engine/platform/log_capture.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/ui/button.hpp"
+#include "game/composition/welcome/welcome_scene_builder.hpp"
 #include "game/frame/scenes/scene_index.hpp"
 #include "game/frame/transitions/cloud_transition_view.hpp"
-#include "game/frame/welcome/welcome_scene_builder.hpp"
 #include "tests/game/frame/welcome/content_scenes_world.hpp"
 
 namespace welcome {

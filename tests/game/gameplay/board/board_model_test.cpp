@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "game/gameplay/selection/element_level_updated_event.hpp"
+#include "game/gameplay/core/element_level_updated_event.hpp"
 #include "tests/game/gameplay/board/board_test_support.hpp"
 
 namespace {

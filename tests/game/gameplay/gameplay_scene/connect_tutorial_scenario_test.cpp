@@ -109,6 +109,13 @@ TEST_F(ConnectTutorialScenario, FiveInARowThenTheDiagonal) {
     ExpectViewsMatchBoard();
 }
 
+TEST_F(ConnectTutorialScenario, TheLongestChainMergedReachesTheSaveFile) {
+    world.StartLevel();
+    EXPECT_EQ(world.Play(Chain({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}})), 0);
+    world.appPaused.OnNext(true);
+    EXPECT_EQ(world.SavedLongestConnect(), 5);
+}
+
 TEST_F(ConnectTutorialScenario, ShortChainDuringTheTutorialIsDroppedAndTheBoardStays) {
     world.StartLevel();
     EXPECT_EQ(world.Play(Chain({{0, 0}, {1, 0}, {2, 0}, {3, 0}})), 0);

@@ -7,6 +7,7 @@
 #include "engine/platform/platform_info.hpp"
 #include "engine/platform/text_file.hpp"
 #include "engine/scene/camera.hpp"
+#include "game/composition/gameplay/gameplay_scene_builder.hpp"
 #include "game/frame/controls/overlay_camera_view.hpp"
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/lifetime/disposer_installer.hpp"
@@ -14,9 +15,9 @@
 #include "game/frame/persistence/persistence_installer.hpp"
 #include "game/frame/popups/popup_service_installer.hpp"
 #include "game/frame/popups/view_template.hpp"
-#include "game/frame/scenes/scene_index.hpp"
 #include "game/frame/resources/resources_installer.hpp"
 #include "game/frame/savegame/savegame_installer.hpp"
+#include "game/frame/scenes/scene_index.hpp"
 #include "game/frame/transitions/cloud_transition_view.hpp"
 #include "game/frame/transitions/i_screen_transition_service.hpp"
 #include "game/frame/transitions/screen_fading_view.hpp"
@@ -25,7 +26,6 @@
 #include "game/gameplay/board/board_animation_installer.hpp"
 #include "game/gameplay/board/game_board_animation_service.hpp"
 #include "game/gameplay/config/config_loader.hpp"
-#include "game/gameplay/gameplay_scene/gameplay_scene_builder.hpp"
 #include "game/gameplay/gameplay_scene/level_goal_view.hpp"
 #include "game/gameplay/hud_coins/hud_coins_installer.hpp"
 #include "game/gameplay/particles/particles_installer.hpp"
@@ -215,6 +215,10 @@ std::vector<std::vector<int>> GameplayWorld::SavedBoardRows() const {
 
 int GameplayWorld::SavedConnectTutorial() const {
     return ReadJson(folder / "savegame.json").at("Tutorial").at("ConnectTutorial").get<int>();
+}
+
+int GameplayWorld::SavedLongestConnect() const {
+    return ReadJson(folder / "savegame.json").at("Statistics").at("LongestConnect").get<int>();
 }
 
 }  // namespace gameplay_scene::testing

@@ -109,6 +109,7 @@ public:
     // The Board record of the file on disk, in the same reading order.
     std::vector<std::vector<int>> SavedBoardRows() const;
     int SavedConnectTutorial() const;
+    int SavedLongestConnect() const;
 
     board::BoardModel& Board() const { return *scene->Resolve<board::BoardModel>(); }
     elements::ElementViewPool& ViewPool() const { return *scene->Resolve<elements::ElementViewPool>(); }

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/rx/message_broker.hpp"
+#include "game/gameplay/core/level_completed_event.hpp"
 #include "game/gameplay/hud/gameplay_hud_view.hpp"
-#include "game/gameplay/hud/level_completed_event.hpp"
 #include "game/gameplay/particles/target_particles_config.hpp"
 #include "tests/game/gameplay/gameplay_scene/gameplay_world.hpp"
 #include "tests/support/shipped_levels.hpp"

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "game/frame/popups/popup_service.hpp"
+#include "game/frame/popups/view_builder.hpp"
 #include "game/gameplay/board/game_board_animation_service.hpp"
 #include "game/gameplay/config/config_loader.hpp"
-#include "game/gameplay/hud/level_completed_event.hpp"
+#include "game/gameplay/core/level_completed_event.hpp"
 #include "game/gameplay/particles/particle_target_service.hpp"
 #include "game/gameplay/tutorial/tutorial_model.hpp"
-#include "game/progression/upgrades/upgrade_model.hpp"
-#include "game/frame/popups/view_builder.hpp"
+#include "game/gameplay/upgrades/upgrade_model.hpp"
 #include "hud_fakes.hpp"
 #include "tests/game/frame/popups/click.hpp"
 #include "tests/support/counting_savegame_service.hpp"

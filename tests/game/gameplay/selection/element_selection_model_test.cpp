@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/gameplay/selection/element_level_updated_event.hpp"
+#include "game/gameplay/core/element_level_updated_event.hpp"
+#include "game/gameplay/core/elements_combined_event.hpp"
 #include "game/gameplay/selection/element_selection_model.hpp"
-#include "game/gameplay/selection/elements_combined_event.hpp"
 #include "tests/game/gameplay/board/board_test_support.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "game/frame/resources/resources_service.hpp"
 #include "game/gameplay/board/game_board_animation_service.hpp"
 #include "game/gameplay/config/config_loader.hpp"
-#include "game/gameplay/hud/level_completed_event.hpp"
+#include "game/gameplay/core/level_completed_event.hpp"
 #include "game/gameplay/particles/particle_target_service.hpp"
 #include "game/gameplay/tutorial/tutorial_model.hpp"
 #include "game/progression/complete_chapter/complete_chapter_event.hpp"

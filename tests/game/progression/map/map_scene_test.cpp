@@ -5,12 +5,12 @@
 
 #include "engine/scene/rect_transform.hpp"
 #include "engine/ui/button.hpp"
+#include "game/composition/map/map_scene_builder.hpp"
 #include "game/frame/scenes/scene_index.hpp"
 #include "game/frame/transitions/cloud_transition_view.hpp"
 #include "game/gameplay/config/level_config.hpp"
 #include "game/gameplay/particles/i_particle_target_service.hpp"
 #include "game/progression/map/map_config.hpp"
-#include "game/progression/map/map_scene_builder.hpp"
 #include "game/progression/map/map_view.hpp"
 #include "tests/game/frame/welcome/content_scenes_world.hpp"
 

@@ -9,7 +9,8 @@
 #include "engine/loop/frame_loop.hpp"
 #include "engine/platform/i_player_prefs.hpp"
 #include "engine/platform/log_capture.hpp"
-#include "game/services/ads/ad_placement.hpp"
+#include "game/services/ads/video_result.hpp"
+#include "game/services/analytics/ad_placement.hpp"
 #include "game/services/analytics/i_analytics_service.hpp"
 
 namespace ads::testing {

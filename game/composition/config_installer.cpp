@@ -1,0 +1,23 @@
+#include "game/composition/config_installer.hpp"
+
+#include "engine/di/context.hpp"
+#include "game/gameplay/config/config_loader.hpp"
+#include "game/progression/map/map_config.hpp"
+#include "game/services/ads/ads_config_installer.hpp"
+#include "game/services/ads/ads_content.hpp"
+
+namespace composition {
+
+void ConfigInstaller::InstallBindings(engine::di::Context& context) {
+    using configs::ConfigLoader;
+    context.Install(ads::AdsConfigInstaller(_contentFolder / ads::AdsContent::KFileName));
+    context.BindInstance(std::make_shared<configs::GameConfig>(ConfigLoader::LoadGameConfig(_contentFolder))).AsSelf();
+    context.BindInstance(std::make_shared<configs::ElementsConfig>(ConfigLoader::LoadElementsConfig(_contentFolder)))
+        .AsSelf();
+    context.BindInstance(std::make_shared<configs::LevelConfig>(ConfigLoader::LoadLevelConfig(_contentFolder)))
+        .AsSelf();
+    auto mapConfig = chapter_map::MapConfig::Load(_contentFolder);
+    context.BindInstance(std::make_shared<chapter_map::MapConfig>(std::move(mapConfig))).AsSelf();
+}
+
+}  // namespace composition

@@ -1,0 +1,47 @@
+#include "game/composition/engine_installer.hpp"
+
+#include "engine/di/context.hpp"
+#include "engine/rx/message_broker.hpp"
+
+namespace composition {
+
+namespace {
+
+// A binding of an object someone else owns.
+template <class T>
+std::shared_ptr<T> Borrowed(T& object) {
+    return std::shared_ptr<T>(&object, [](T*) {});
+}
+
+}  // namespace
+
+void EngineInstaller::InstallBindings(engine::di::Context& context) {
+    auto& s = _services;
+    context.BindInstance(Borrowed(s.loop)).AsSelf();
+    context.BindInstance(Borrowed(s.loop.Time())).AsSelf();
+    context.BindInstance(Borrowed(s.loop.Scheduler())).AsSelf();
+    context.BindInstance(Borrowed(s.tweens)).AsSelf();
+    context.BindInstance(Borrowed(s.scenes)).AsSelf();
+    context.BindInstance(Borrowed(s.screen)).AsSelf();
+    context.BindInstance(Borrowed(s.templates)).AsSelf();
+    context.BindInstance(Borrowed(s.assets)).AsSelf();
+    context.BindInstance(Borrowed(s.artKit)).AsSelf();
+    context.BindInstance(Borrowed(s.mixer)).AsSelf();
+    context.BindInstance(Borrowed(s.renderer)).AsSelf();
+    context.BindInstance(Borrowed(s.appEvents)).AsSelf();
+    context.BindInstance(Borrowed(s.pointer)).AsSelf();
+    context.BindInstance(Borrowed(s.dataFolder)).AsSelf();
+    context.BindInstance(Borrowed(s.prefs)).AsSelf();
+    context.BindInstance(Borrowed(s.random)).AsSelf();
+    context.BindInstance(Borrowed(s.lifecycle)).AsSelf();
+    context.BindInstance(Borrowed(s.network)).AsSelf();
+    context.BindInstance(Borrowed(s.platformInfo)).AsSelf();
+    context.BindInstance(Borrowed(s.links)).AsSelf();
+    context.BindInstance(Borrowed(s.clipboard)).AsSelf();
+    context.BindInstance(Borrowed(s.backToHome)).AsSelf();
+    context.BindInstance(Borrowed(s.vibrator)).AsSelf();
+    context.BindInstance(Borrowed(s.clock)).AsSelf();
+    context.BindInstance(Borrowed(engine::rx::MessageBroker::Default())).AsSelf();
+}
+
+}  // namespace composition

@@ -1,0 +1,89 @@
+#include "game/composition/game_context_installer.hpp"
+
+#include "engine/di/context.hpp"
+#include "engine/platform/app_lifecycle.hpp"
+#include "engine/platform/data_folder.hpp"
+#include "engine/scene/camera.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/time/i_device_clock.hpp"
+#include "game/composition/chapter_music.hpp"
+#include "game/frame/audio/audio_installer.hpp"
+#include "game/frame/busy/activity_indicator_installer.hpp"
+#include "game/frame/controls/overlay_camera_view.hpp"
+#include "game/frame/message/generic_message_installer.hpp"
+#include "game/frame/pause/pause_installer.hpp"
+#include "game/frame/persistence/persistence_installer.hpp"
+#include "game/frame/resources/resources_installer.hpp"
+#include "game/frame/savegame/savegame_installer.hpp"
+#include "game/frame/savegame/savegame_service.hpp"
+#include "game/frame/transitions/screen_transition_installer.hpp"
+#include "game/frame/vibration/vibration_installer.hpp"
+#include "game/gameplay/board/board_animation_installer.hpp"
+#include "game/gameplay/hud_coins/hud_coins_installer.hpp"
+#include "game/gameplay/level/level_installer.hpp"
+#include "game/gameplay/particles/particles_installer.hpp"
+#include "game/gameplay/tutorial/tutorial_installer.hpp"
+#include "game/gameplay/upgrades/upgrades_installer.hpp"
+#include "game/services/ads/ads_installer.hpp"
+#include "game/services/analytics/analytics_installer.hpp"
+
+namespace composition {
+
+using engine::di::Context;
+
+namespace {
+
+// The save file is loaded here, before any other game binding exists.
+std::shared_ptr<savegame::SavegameService> LoadSavegame(Context& context) {
+    auto lifecycle = context.Resolve<engine::platform::AppLifecycle>();
+    return std::make_shared<savegame::SavegameService>(
+        context.Resolve<engine::platform::DataFolder>()->Path().string(),
+        *context.Resolve<engine::time::IDeviceClock>(),
+        lifecycle->OnApplicationPause(), lifecycle->OnApplicationQuit());
+}
+
+// Popups, panels and the map draw their canvases through this camera, above the
+// gameplay camera.
+std::shared_ptr<controls::OverlayCameraView> CreateOverlayCamera(engine::scene::Node& parent) {
+    auto node = parent.CreateChild("OverlayCameraView");
+    node->GetTransform().SetPosition({0, 0, -10});
+    auto& camera = node->AddComponent<engine::scene::Camera>();
+    camera.orthographicSize = 9.6f;
+    camera.clearsBackground = false;
+    camera.depth = 10;
+    auto& view = node->AddComponent<controls::OverlayCameraView>(camera);
+    return std::static_pointer_cast<controls::OverlayCameraView>(view.shared_from_this());
+}
+
+}  // namespace
+
+void GameContextInstaller::InstallBindings(Context& context) {
+    context.BindInstance(CreateOverlayCamera(_sceneRoot)).AsSelf();
+    auto savegameService = LoadSavegame(context);
+    context.BindInstance(savegameService).As<savegame::ISavegameService>().AsSelf();
+    context.Install(savegame::SavegameInstaller(savegameService));
+    context.Install(persistence::PersistenceInstaller());
+
+    context.Install(analytics::AnalyticsInstaller());
+    context.Install(audio::AudioInstaller());
+    context.Install(vibration::VibrationInstaller());
+    context.Install(pausing::PauseInstaller());
+    context.Install(resources::ResourcesInstaller());
+    context.Install(transitions::ScreenTransitionInstaller());
+    context.Install(particles::ParticlesInstaller(context.Resolve<engine::scene::SceneManager>()->PersistentRoot()));
+    context.Install(upgrades::UpgradesInstaller());
+    context.Install(ads::AdsInstaller());
+    context.Install(busy::ActivityIndicatorInstaller());
+    context.Install(message::GenericMessageInstaller());
+    context.Install(tutorial::TutorialInstaller());
+    context.Install(board::BoardAnimationInstaller());
+    context.Install(level::LevelInstaller());
+    context.Install(hud_coins::HudCoinsInstaller());
+    context
+        .Bind<ChapterMusic>([](Context& c) {
+            return std::make_shared<ChapterMusic>(*c.Resolve<level::GameModel>(), *c.Resolve<configs::LevelConfig>());
+        })
+        .As<audio::IChapterMusicSource>();
+}
+
+}  // namespace composition

@@ -1,0 +1,51 @@
+#include "game/composition/gameplay/gameplay_scene_builder.hpp"
+
+#include "engine/assets/art_kit.hpp"
+#include "engine/scene/camera.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "game/composition/gameplay/gameplay_scene_installer.hpp"
+#include "game/gameplay/board/board.hpp"
+
+namespace gameplay_scene {
+
+namespace {
+
+engine::gfx::Sprite ArtSprite(engine::assets::ArtKit& artKit, const std::string& id) {
+    return artKit.Sprite(id).value_or(engine::gfx::Sprite{});
+}
+
+}  // namespace
+
+void InstallGameplayScene(engine::di::Context& context, engine::scene::Node& root) {
+    auto cameraNode = root.CreateChild("GameCameraView");
+    cameraNode->GetTransform().SetPosition({0, 0, -10});
+    auto& camera = cameraNode->AddComponent<engine::scene::Camera>();
+    camera.orthographicSize = KCameraSize;
+    camera.backgroundColor = engine::gfx::Color::FromRgb(0x6E8FD8);
+    auto& cameraView = cameraNode->AddComponent<GameCameraView>(camera);
+
+    // Behind the board, filling what the game camera shows.
+    auto backgroundNode = BackgroundView::Create(camera.ViewSize());
+    root.AddChild(backgroundNode);
+    auto* backgroundView = backgroundNode->GetComponent<BackgroundView>();
+
+    auto boardNode = board::BoardView::Create(KBoardSize);
+    boardNode->GetTransform().SetPosition({0, KBoardCentreY, 0});
+    root.AddChild(boardNode);
+    auto* boardView = boardNode->GetComponent<board::BoardView>();
+
+    auto elements = root.CreateChild(GameplaySceneInstaller::KElementsGroup);
+    auto& artKit = *context.Resolve<engine::assets::ArtKit>();
+    elements::ElementViewLook look;
+    look.background = ArtSprite(artKit, "particle/soft");
+    look.trail = look.background;
+    look.pictureSize = KBoardSize / board::Board::Size * 0.9f;
+    auto hudViews = hud::CreateHudViews(root, artKit, *context.Resolve<engine::tween::TweenManager>());
+
+    context.Install(GameplaySceneInstaller({std::static_pointer_cast<GameCameraView>(cameraView.shared_from_this()),
+                                            std::static_pointer_cast<BackgroundView>(backgroundView->shared_from_this()),
+                                            std::static_pointer_cast<board::BoardView>(boardView->shared_from_this()),
+                                            elements, look, std::move(hudViews)}));
+}
+
+}  // namespace gameplay_scene

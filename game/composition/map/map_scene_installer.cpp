@@ -1,0 +1,39 @@
+#include "game/composition/map/map_scene_installer.hpp"
+
+#include "engine/di/context.hpp"
+#include "game/progression/map/map_controller.hpp"
+#include "game/progression/map/map_ui_controller.hpp"
+
+namespace chapter_map {
+
+using engine::di::Context;
+
+void MapSceneInstaller::InstallBindings(Context& context) {
+    context.BindInstance(_mapView).AsSelf();
+    context.BindFactory<MapChapterController::Factory>([](Context& c, int chapterNumber, MapChapterView& view) {
+        return std::make_shared<MapChapterController>(
+            chapterNumber, view,
+            MapChapterServices{*c.Resolve<savegame::Savegame>(), *c.Resolve<transitions::IScreenTransitionService>(),
+                               *c.Resolve<configs::LevelConfig>(), *c.Resolve<MapConfig>(),
+                               *c.Resolve<scenes::ISceneLoadingService>(), *c.Resolve<audio::IAudioService>(),
+                               *c.Resolve<engine::assets::ArtKit>(), *c.Resolve<lifetime::IDisposer>()});
+    });
+    context
+        .Bind<MapUiController>([](Context& c) {
+            return std::make_shared<MapUiController>(*c.Resolve<MapView>(), *c.Resolve<upgrades::IUpgradeModel>(),
+                                                     *c.Resolve<hud_coins::HudCoinsController::Factory>(),
+                                                     *c.Resolve<audio::IAudioService>(),
+                                                     *c.Resolve<lifetime::IDisposer>());
+        })
+        .AsSelf();
+    context
+        .Bind<MapController>([](Context& c) {
+            return std::make_shared<MapController>(
+                *c.Resolve<MapView>(), *c.Resolve<level::GameModel>(), *c.Resolve<controls::OverlayCameraView>(),
+                *c.Resolve<configs::LevelConfig>(), *c.Resolve<MapChapterController::Factory>(),
+                *c.Resolve<lifetime::IDisposer>());
+        })
+        .AsSelf();
+}
+
+}  // namespace chapter_map
