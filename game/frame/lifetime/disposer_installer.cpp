@@ -10,11 +10,14 @@ using engine::di::Context;
 void DisposerInstaller::InstallBindings(Context& context) {
     context.Bind<Disposer>().As<IDisposer>().AsSelf().CopyIntoChildren();
     context.BindTransient<TransientDisposer>([](Context&) { return std::make_shared<TransientDisposer>(); })
-        .As<ITransientDisposer>();
+        .As<ITransientDisposer>()
+        .CopyIntoChildren();
+    // Copied too, so that the parent scope it is made under is the resolving context's own.
     context
         .BindTransient<CustomLifecycle>(
             [](Context& c) { return std::make_shared<CustomLifecycle>(*c.Resolve<IDisposer>()); })
-        .As<ICustomLifecycle>();
+        .As<ICustomLifecycle>()
+        .CopyIntoChildren();
 }
 
 }  // namespace lifetime

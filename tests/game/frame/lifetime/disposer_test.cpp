@@ -78,3 +78,19 @@ TEST(DisposerInstaller, EachContextHasItsOwnScopeEndedWithIt) {
     application->End();
     EXPECT_TRUE(applicationEnded);
 }
+
+TEST(DisposerInstaller, AResettableScopeResolvedInAChildEndsWithTheChild) {
+    Log log;
+    auto application = engine::di::Context::CreateRoot();
+    application->Install(DisposerInstaller());
+    application->Start();
+    auto game = application->CreateChild();
+    game->Start();
+    auto scope = game->Resolve<ICustomLifecycle>();
+    scope->Add(log.Item("button handler"));
+    game->End();
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"button handler"}));
+    scope->Add(log.Item("late"));
+    EXPECT_EQ(log.entries.back(), "late") << "closed for good with the child";
+    application->End();
+}

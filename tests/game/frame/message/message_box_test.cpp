@@ -22,6 +22,16 @@ using engine::di::Context;
 using engine::scene::Node;
 using popups::testing::Click;
 
+std::shared_ptr<ConfirmPopupVto> ConfirmQuestion(std::string title, std::function<void()> onConfirm) {
+    auto vto = std::make_shared<ConfirmPopupVto>();
+    vto->SetTitle(std::move(title));
+    vto->SetMessage("Are you sure?");
+    vto->SetConfirmButtonText("Yes");
+    vto->SetCancelButtonText("No");
+    vto->SetOnConfirm(std::move(onConfirm));
+    return vto;
+}
+
 class MessageBoxTest : public ::testing::Test {
 protected:
     MessageBoxTest() {
@@ -41,13 +51,7 @@ protected:
     bool Shown(const char* view) const { return viewsRoot->Find(view) && viewsRoot->Find(view)->ActiveSelf(); }
 
     std::shared_ptr<ConfirmPopupVto> Confirm(std::string title, std::function<void()> onConfirm) {
-        auto vto = std::make_shared<ConfirmPopupVto>();
-        vto->SetTitle(std::move(title));
-        vto->SetMessage("Are you sure?");
-        vto->SetConfirmButtonText("Yes");
-        vto->SetCancelButtonText("No");
-        vto->SetOnConfirm(std::move(onConfirm));
-        return vto;
+        return ConfirmQuestion(std::move(title), std::move(onConfirm));
     }
     ConfirmPopupView& ConfirmView() { return *context->Resolve<ConfirmPopupView>(); }
 
@@ -106,6 +110,32 @@ TEST_F(MessageBoxTest, ConfirmingWithoutAnActionJustCloses) {
     Click(*ConfirmView().ConfirmButton());
     EXPECT_FALSE(Shown("ConfirmPopupView"));
     EXPECT_EQ(audio->Count("click"), 1);
+}
+
+// As in the game: the popup's view is made once for the application, its controller
+// lives in the game context. A game context that ends (a reset to scene 0) takes the
+// controller's button handler with it, though the view stays.
+TEST(ConfirmPopupLifetime, AnOpenPopupsHandlerEndsWithTheGameContext) {
+    auto viewsRoot = Node::Create("Views");
+    auto audio = std::make_shared<test_support::RecordingAudioService>();
+    auto application = Context::CreateRoot();
+    application->Install(lifetime::DisposerInstaller{});
+    application->BindInstance(test_support::SharedArtKit()).AsSelf();
+    popups::BindViewTemplate<ConfirmPopupView>(*application, viewsRoot);
+    application->Start();
+    auto game = application->CreateChild();
+    game->BindInstance(audio).As<audio::IAudioService>();
+    game->Install(GenericMessageInstaller{});
+    game->Start();
+
+    int confirmed = 0;
+    game->Resolve<IConfirmPopupModel>()->ShowPopup(ConfirmQuestion("Reset?", [&] { ++confirmed; }));
+    auto view = application->Resolve<ConfirmPopupView>();
+    game->End();
+    Click(*view->ConfirmButton());
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_EQ(audio->Count("click"), 0);
+    application->End();
 }
 
 }  // namespace
