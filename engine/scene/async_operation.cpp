@@ -21,4 +21,9 @@ void AsyncOperation::Complete() {
     for (auto& callback : callbacks) callback();
 }
 
+void AsyncOperation::Fail(std::string error) {
+    _error = error.empty() ? "unknown error" : std::move(error);
+    Complete();
+}
+
 }  // namespace engine::scene

@@ -82,18 +82,26 @@ void SceneManager::Update(float scaledDelta, float unscaledDelta) {
 
 void SceneManager::Perform(const Pending& pending) {
     Entry& entry = EntryOf(pending.buildIndex);
-    switch (pending.kind) {
-    case OperationKind::Load:
-        if (!entry.scene->IsLoaded()) Load(entry);
-        break;
-    case OperationKind::LoadSingle:
-        while (!_loaded.empty()) Unload(EntryOf(_loaded.back()->BuildIndex()));
-        Load(entry);
-        _active = entry.scene.get();
-        break;
-    case OperationKind::Unload:
-        if (entry.scene->IsLoaded()) Unload(entry);
-        break;
+    try {
+        switch (pending.kind) {
+        case OperationKind::Load:
+            if (!entry.scene->IsLoaded()) Load(entry);
+            break;
+        case OperationKind::LoadSingle:
+            while (!_loaded.empty()) Unload(EntryOf(_loaded.back()->BuildIndex()));
+            Load(entry);
+            _active = entry.scene.get();
+            break;
+        case OperationKind::Unload:
+            if (entry.scene->IsLoaded()) Unload(entry);
+            break;
+        }
+    } catch (const std::exception& error) {
+        pending.operation->Fail(error.what());
+        return;
+    } catch (...) {
+        pending.operation->Fail({});
+        return;
     }
     pending.operation->Complete();
 }

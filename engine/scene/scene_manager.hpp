@@ -6,8 +6,9 @@
 // never inside the call that requested it. A single-mode load unloads every
 // loaded scene, newest first (the requested one too, so it starts afresh), then
 // loads the requested one; an additive load of a scene that is already loaded
-// when its turn comes completes without building it again. The first scene
-// loaded becomes the active scene; unloading the active one hands that role to
+// when its turn comes completes without building it again. A builder that throws
+// leaves its scene unloaded and fails the operation with the exception's text;
+// the frame goes on. The first scene loaded becomes the active scene; unloading the active one hands that role to
 // the oldest scene still loaded. Update also runs Component::Update for every
 // component on an active node of a loaded scene, then of the persistent root: a
 // root outside every scene for what must outlive scene loads (views made once for

@@ -16,6 +16,8 @@ public:
     virtual const engine::rx::IReadOnlyReactiveProperty<int>& CurrentSceneIndex() const = 0;
     // `callback` (may be empty) runs once the load has completed; a request made
     // while another load runs is refused with an error and its callback never runs.
+    // A load that fails is logged, its callback never runs, and the next request
+    // is taken.
     virtual void LoadScene(int sceneIndex, Callback callback) = 0;
     // Back to the scene that was current before the last completed load.
     virtual void LoadPreviousScene(Callback callback) = 0;

@@ -1,5 +1,6 @@
 #include "game/frame/scenes/scene_loading_service.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,19 @@ using engine::scene::AsyncOperation;
 
 namespace {
 
-// Runs `done` when `last` completes, unless the returned handle was disposed first.
-// The scene manager performs its operations in request order, so the last one
-// requested completes after the others.
-engine::rx::Disposable After(AsyncOperation& last, std::function<void()> done) {
+// Runs `done` with the failed operation, if any, when `operations` have all
+// completed, unless the returned handle was disposed first. The scene manager
+// performs its operations in request order, so the last one requested completes
+// after the others.
+engine::rx::Disposable After(std::vector<std::shared_ptr<AsyncOperation>> operations,
+                             std::function<void(const AsyncOperation* failed)> done) {
     auto cancelled = std::make_shared<bool>(false);
-    last.OnCompleted([cancelled, done = std::move(done)] {
-        if (!*cancelled) done();
+    auto& last = *operations.back();
+    last.OnCompleted([cancelled, operations = std::move(operations), done = std::move(done)] {
+        if (*cancelled) return;
+        const auto failed = std::find_if(operations.begin(), operations.end(),
+                                         [](const auto& operation) { return operation->Failed(); });
+        done(failed == operations.end() ? nullptr : failed->get());
     });
     return engine::rx::MakeDisposable([cancelled] { *cancelled = true; });
 }
@@ -63,7 +70,19 @@ void SceneLoadingService::LoadScene(int sceneIndex, Callback callback) {
         Complete(sceneIndex, callback);
         return;
     }
-    _serialDisposable->Set(After(*operations.back(), [this, sceneIndex, callback] { Complete(sceneIndex, callback); }));
+    _serialDisposable->Set(After(std::move(operations), [this, sceneIndex, callback](const AsyncOperation* failed) {
+        if (failed) {
+            Fail(sceneIndex, *failed);
+        } else {
+            Complete(sceneIndex, callback);
+        }
+    }));
+}
+
+void SceneLoadingService::Fail(int sceneIndex, const AsyncOperation& failed) {
+    _loading = false;
+    engine::platform::Log::Error("Cannot Load Scene. Loading failed: " + failed.Error() +
+                                 ". Scene Index: " + std::to_string(sceneIndex));
 }
 
 void SceneLoadingService::Complete(int sceneIndex, const Callback& callback) {

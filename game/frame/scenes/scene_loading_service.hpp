@@ -30,6 +30,9 @@ public:
 private:
     bool SceneIsLoadedOrActive(int sceneIndex) const;
     void Complete(int sceneIndex, const Callback& callback);
+    // A scene that could not be built: the error is logged, the callback dropped,
+    // the scene indices stay, and the next request is taken.
+    void Fail(int sceneIndex, const engine::scene::AsyncOperation& failed);
 
     engine::scene::SceneManager& _sceneManager;
     engine::rx::ReactiveProperty<int> _currentSceneIndex;

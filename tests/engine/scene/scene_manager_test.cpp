@@ -179,16 +179,27 @@ TEST_F(SceneManagerTest, MisuseFailsWithClearErrors) {
     EXPECT_FALSE(manager.IsLoaded(9));
 }
 
-TEST_F(SceneManagerTest, AFailingBuilderLeavesTheSceneUnloaded) {
+TEST_F(SceneManagerTest, AFailingBuilderLeavesTheSceneUnloadedAndFailsItsOperation) {
     manager.RegisterScene(5, "Broken", [](Node& root) -> SceneManager::UnloadAction {
         root.CreateChild("Half");
         throw std::runtime_error("missing asset");
     });
-    manager.LoadSceneAsync(5);
-    EXPECT_THROW(manager.Update(0, 0), std::runtime_error);
+    auto failing = manager.LoadSceneAsync(5);
+    auto next = manager.LoadSceneAsync(1);
+    bool completed = false;
+    failing->OnCompleted([&] { completed = true; });
+    manager.Update(0, 0);
+    EXPECT_TRUE(completed) << "a failed load still completes, so whoever waits hears of it";
+    EXPECT_TRUE(failing->Failed());
+    EXPECT_EQ(failing->Error(), "missing asset");
     EXPECT_FALSE(manager.IsLoaded(5));
     EXPECT_TRUE(manager.LoadedScenes().empty());
     EXPECT_EQ(manager.ActiveScene(), nullptr);
+
+    manager.Update(0, 0);
+    EXPECT_TRUE(next->IsDone());
+    EXPECT_FALSE(next->Failed());
+    EXPECT_THAT(LoadedIndices(), ElementsAre(1)) << "later operations go on";
 }
 
 TEST_F(SceneManagerTest, UpdateReachesComponentsOnActiveNodesOfLoadedScenes) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ protected:
     SceneLoadingTest() {
         for (int index = SceneIndex::INIT; index <= SceneIndex::WALLPAPER; ++index) {
             manager.RegisterScene(index, "Scene" + std::to_string(index), [this, index](engine::scene::Node&) {
+                if (broken.contains(index)) throw std::runtime_error("no picture for the map");
                 ++built[index];
                 return [this, index] { ++unloaded[index]; };
             });
@@ -52,6 +55,7 @@ protected:
     std::unique_ptr<SceneLoadingService> service;
     std::map<int, int> built;
     std::map<int, int> unloaded;
+    std::set<int> broken;  // scenes whose building throws
 };
 
 TEST_F(SceneLoadingTest, StartUpLoadsTheGameContextThenTheWelcomeScreenFromTheCallback) {
@@ -87,6 +91,29 @@ TEST_F(SceneLoadingTest, ARequestWhileLoadingIsRefusedWithTheErrorAndItsCallback
     EXPECT_EQ(built[SceneIndex::COLLECTION], 0);
     EXPECT_EQ(log.Lines(), (std::vector<LogLine>{
                                {LogLevel::Error, "Cannot Load Scene. Scene loading already in progress. Scene Index: 5"}}));
+}
+
+TEST_F(SceneLoadingTest, ALoadThatFailsIsReportedAndTheNextRequestIsTaken) {
+    auto& loading = Start();
+    loading.LoadScene(SceneIndex::GAMECONTEXT, [&] { loading.LoadScene(SceneIndex::WELCOME, {}); });
+    Frames(4);
+    broken.insert(SceneIndex::MAP);
+    LogCapture log;
+    bool mapShown = false;
+    loading.LoadScene(SceneIndex::MAP, [&] { mapShown = true; });
+    Frames(3);
+    EXPECT_FALSE(mapShown);
+    EXPECT_FALSE(loading.Loading());
+    EXPECT_EQ(log.Lines(), (std::vector<LogLine>{{LogLevel::Error, "Cannot Load Scene. Loading failed: no picture "
+                                                                   "for the map. Scene Index: 3"}}));
+    EXPECT_EQ(loading.CurrentSceneIndex().Value(), SceneIndex::WELCOME) << "nothing but the flag changes";
+
+    broken.clear();
+    loading.LoadScene(SceneIndex::MAP, [&] { mapShown = true; });
+    Frames(3);
+    EXPECT_TRUE(mapShown);
+    EXPECT_EQ(Loaded(), (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(loading.CurrentSceneIndex().Value(), SceneIndex::MAP);
 }
 
 TEST_F(SceneLoadingTest, AContentSwitchReplacesTheContentSceneAndKeepsScenesZeroAndOne) {
