@@ -31,6 +31,8 @@ public:
     void Add(engine::rx::Disposable disposable) override { _disposable.Add(std::move(disposable)); }
     void Dispose() override { _disposable.Dispose(); }
     bool IsDisposed() const { return _disposable.IsDisposed(); }
+    // How many items it holds: a context's scope must not grow with what ends early.
+    std::size_t Count() const { return _disposable.Count(); }
 
 private:
     engine::rx::CompositeDisposable _disposable;

@@ -23,7 +23,7 @@ ParticleAttractorService::ParticleAttractorService(
     engine::platform::Random& random, lifetime::IDisposer& disposer, TargetPosition targetPosition)
     : _viewPool(viewPool), _elementsConfig(elementsConfig), _targetParticlesConfig(targetParticlesConfig),
       _particleTargetService(particleTargetService), _resourcesService(resourcesService), _tweens(tweens),
-      _artKit(artKit), _random(random), _disposer(disposer), _targetPosition(std::move(targetPosition)) {
+      _artKit(artKit), _random(random), _particleScopes(disposer), _targetPosition(std::move(targetPosition)) {
     if (!_targetPosition) {
         _targetPosition = [](const engine::scene::Node& node) { return node.GetTransform().Position(); };
     }
@@ -82,7 +82,10 @@ void ParticleAttractorService::SpawnProgressTargetParticles(Vec3 initialPosition
 void ParticleAttractorService::CreateParticle(Vec3 initialPosition, Vec3 finalPosition,
                                               const engine::gfx::Sprite& sprite, float scale, double delay,
                                               bool isIndependentUpdate, std::function<void()> onParticleReachedTarget) {
-    auto view = _viewPool.Spawn(_disposer);
+    // The particle's own scope: it holds the view and the flight, and leaves the
+    // context's scope when the particle lands.
+    auto scope = _particleScopes.Open();
+    auto view = _viewPool.Spawn(*scope);
     view->SetVisible(false);
     view->SetSprite(sprite);
     view->SetPosition(initialPosition);
@@ -114,22 +117,25 @@ void ParticleAttractorService::CreateParticle(Vec3 initialPosition, Vec3 finalPo
         Vec3{KScaleDownTo, KScaleDownTo, KScaleDownTo}, duration / 5);
     shrink.SetEase(_targetParticlesConfig.ScaleDownEase());
 
-    // Whatever ends the flight, the share is released once and the view goes back.
+    // Whatever ends the flight, the share is released once and the scope ends,
+    // which sends the view back.
     auto release = std::make_shared<std::function<void()>>(std::move(onParticleReachedTarget));
-    auto land = [release, view, &pool = _viewPool] {
+    auto land = [release, scope] {
         if (auto action = std::exchange(*release, nullptr)) action();
-        pool.DespawnIfSpawned(view);
+        scope->Dispose();
     };
-    _tweens.CreateSequence()
-        .SetUnscaled(isIndependentUpdate)
-        .OnStart([alive] {
-            if (auto* particle = alive()) particle->SetVisible(true);
-        })
-        .AppendInterval(delay)
-        .Append(flight)
-        .Insert(KScaleDownAt * duration, shrink)
-        .OnComplete(land)
-        .OnKill(land);
+    auto sequence = _tweens.CreateSequence()
+                        .SetUnscaled(isIndependentUpdate)
+                        .OnStart([alive] {
+                            if (auto* particle = alive()) particle->SetVisible(true);
+                        })
+                        .AppendInterval(delay)
+                        .Append(flight)
+                        .Insert(KScaleDownAt * duration, shrink)
+                        .OnComplete(land)
+                        .OnKill(land);
+    // A context that ends while the particle flies lands it at once.
+    scope->Add(engine::rx::MakeDisposable([sequence] { sequence.Kill(); }));
 }
 
 engine::gfx::Sprite ParticleAttractorService::SpriteOf(const std::string& id) {

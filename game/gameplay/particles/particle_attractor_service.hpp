@@ -1,7 +1,9 @@
 #pragma once
 // Particles are fire-and-forget: tied to no scene and never board animations, so
 // play goes on while they fly. A particle whose flight is killed before it lands
-// releases its share then, so a held-back amount is never stranded.
+// releases its share then, so a held-back amount is never stranded. Each particle
+// has a scope of its own under the context's scope, ended when it lands: a long
+// session leaves nothing behind, and the context's end lands what still flies.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "engine/di/initializable.hpp"
 #include "engine/platform/random.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "game/frame/lifetime/child_scopes.hpp"
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/resources/i_resources_service.hpp"
 #include "game/frame/views/i_view_pool.hpp"
@@ -63,7 +66,7 @@ private:
     engine::tween::TweenManager& _tweens;
     engine::assets::ArtKit& _artKit;
     engine::platform::Random& _random;
-    lifetime::IDisposer& _disposer;
+    lifetime::ChildScopes _particleScopes;
     TargetPosition _targetPosition;
 };
 

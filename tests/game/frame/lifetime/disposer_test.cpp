@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/di/context.hpp"
+#include "game/frame/lifetime/child_scopes.hpp"
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/lifetime/disposer_installer.hpp"
 
@@ -93,4 +94,33 @@ TEST(DisposerInstaller, AResettableScopeResolvedInAChildEndsWithTheChild) {
     scope->Add(log.Item("late"));
     EXPECT_EQ(log.entries.back(), "late") << "closed for good with the child";
     application->End();
+}
+
+TEST(ChildScopes, EachScopeLeavesAsItEndsAndTheParentsEndEndsTheRest) {
+    Log log;
+    Disposer parent;
+    ChildScopes scopes(parent);
+    const size_t parentEntries = parent.Count();
+    for (int i = 0; i < 100; ++i) {
+        auto scope = scopes.Open();
+        scope->Add(log.Item("early"));
+        scope->Dispose();
+    }
+    EXPECT_EQ(scopes.OpenCount(), 0u);
+    EXPECT_EQ(parent.Count(), parentEntries) << "the parent never grew";
+    EXPECT_EQ(log.entries.size(), 100u);
+
+    auto first = scopes.Open();
+    auto second = scopes.Open();
+    first->Add(log.Item("first"));
+    second->Add(log.Item("second"));
+    EXPECT_EQ(scopes.OpenCount(), 2u);
+    parent.Dispose();
+    EXPECT_EQ(std::vector<std::string>(log.entries.end() - 2, log.entries.end()),
+              (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(scopes.OpenCount(), 0u);
+
+    auto late = scopes.Open();
+    late->Add(log.Item("late"));
+    EXPECT_EQ(log.entries.back(), "late") << "opened after the parent ended: born ended";
 }

@@ -3,6 +3,7 @@
 // starts the next level.
 #include <gtest/gtest.h>
 
+#include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/resources/i_resources_service.hpp"
 #include "game/progression/level_won/win_level_view.hpp"
 #include "tests/game/gameplay/gameplay_scene/gameplay_world.hpp"
@@ -31,6 +32,32 @@ TEST(LevelWonScenarioTest, AFullGoalOpensThePanelWhoseNextButtonStartsTheNextLev
     EXPECT_EQ(world.LevelStarts(), starts + 1);
     EXPECT_FALSE(view->Visible()) << "the panel is gone when the next level starts";
     EXPECT_EQ(game.CurrentLevel().Value(), 2);
+}
+
+// Level after level, each paying its coins as particles flying to the panel's
+// counter: the game context's scope, which lives for the whole session, holds as
+// many entries after the last level as after the first.
+TEST(LevelWonScenarioTest, ALongSessionLeavesTheGameContextsScopeAsItWas) {
+    GameplayWorld world("long_session");
+    world.StartLevel();
+    auto& game = world.Game();
+    auto& scope = *world.game->Resolve<lifetime::Disposer>();
+    auto winLevel = [&] {
+        const int starts = world.LevelStarts();
+        const int required = game.TargetRequired() - game.TargetProgress().Value();
+        game.UpdateTargetProgress(required);
+        game.BufferedTargetProgress().Debuffer(required);
+        world.RunFrames(60 * 3);
+        ASSERT_EQ(world.Play("0 tap WinLevelView/levelRewardView/nextButton\n"), 0);
+        for (int frame = 0; frame < 60 * 8 && world.LevelStarts() == starts; ++frame) world.RunFrames(1);
+        ASSERT_EQ(world.LevelStarts(), starts + 1);
+        world.Settle();
+    };
+    winLevel();
+    const size_t afterFirst = scope.Count();
+    for (int level = 2; level <= 6; ++level) winLevel();
+    EXPECT_EQ(game.CurrentLevel().Value(), 7);
+    EXPECT_EQ(scope.Count(), afterFirst);
 }
 
 }  // namespace

@@ -22,28 +22,33 @@ using engine::gfx::Vec3;
 using particles::ParticleAttractorService;
 using particles::ParticleTargetType;
 
-// Hands out fresh views and counts what is out.
+// Hands out fresh views and counts what is out; as the real pool does, the end of
+// the scope a view was spawned with sends it back (a scope may outlive the pool).
 class TestPool final : public views::IViewPool<particles::ParticleAttractorItemView> {
 public:
     using View = particles::ParticleAttractorItemView;
-    bool IsSpawned(const std::shared_ptr<View>& view) const override { return _out.contains(view.get()); }
-    void DespawnIfSpawned(const std::shared_ptr<View>& view) override { _out.erase(view.get()); }
-    std::shared_ptr<View> Spawn(lifetime::IDisposer&) override {
+    bool IsSpawned(const std::shared_ptr<View>& view) const override { return _out->contains(view.get()); }
+    void DespawnIfSpawned(const std::shared_ptr<View>& view) override { _out->erase(view.get()); }
+    std::shared_ptr<View> Spawn(lifetime::IDisposer& disposer) override {
         auto node = View::Create();
         node->SetActive(true);
         auto view = std::static_pointer_cast<View>(node->GetComponent<View>()->shared_from_this());
-        _out[view.get()] = node;
+        (*_out)[view.get()] = node;
+        lifetime::OnDisposal(disposer, [out = std::weak_ptr<Spawned>(_out), key = view.get()] {
+            if (auto live = out.lock()) live->erase(key);
+        });
         return view;
     }
-    size_t Out() const { return _out.size(); }
+    size_t Out() const { return _out->size(); }
     std::vector<std::shared_ptr<engine::scene::Node>> Views() const {
         std::vector<std::shared_ptr<engine::scene::Node>> nodes;
-        for (const auto& [view, node] : _out) nodes.push_back(node);
+        for (const auto& [view, node] : *_out) nodes.push_back(node);
         return nodes;
     }
 
 private:
-    std::map<const View*, std::shared_ptr<engine::scene::Node>> _out;
+    using Spawned = std::map<const View*, std::shared_ptr<engine::scene::Node>>;
+    std::shared_ptr<Spawned> _out = std::make_shared<Spawned>();
 };
 
 TEST(SplitCoinsTest, SharesFollowTheAmount) {
@@ -138,6 +143,30 @@ TEST_F(ParticleAttractorTest, TargetParticlesWaitWhileTheGameIsPaused) {
     EXPECT_TRUE(arrivals.empty());
     Frames(60);
     EXPECT_EQ(arrivals, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(_pool.Out(), 0u);
+}
+
+TEST_F(ParticleAttractorTest, EachParticleLeavesTheScopeAsItLandsAndTheScopesEndLandsTheRest) {
+    lifetime::Disposer hud;
+    _targets.RegisterTarget(ParticleTargetType::Coin, *_coinTarget, hud);
+    _targets.RegisterTarget(ParticleTargetType::ProgressTarget, *_badge, hud);
+    const size_t entries = _disposer.Count();
+    int arrivals = 0;
+    for (int round = 0; round < 3; ++round) {
+        _resources.AddCoins(100, true);
+        _service.SpawnCoinParticles({0, 0, 0}, 100);
+        _service.SpawnProgressTargetParticles({1, 1, 0}, 2, 3, [&](int n) { arrivals += n; });
+        Frames(120);
+        EXPECT_EQ(_disposer.Count(), entries) << "round " << round;
+    }
+    EXPECT_EQ(arrivals, 9);
+    EXPECT_EQ(_resources.BufferedCoins().BufferedAmount(), 0u);
+
+    _resources.AddCoins(7, true);
+    _service.SpawnCoinParticles({0, 0, 0}, 7);
+    Frames(10);
+    _disposer.Dispose();  // the game context ends while they fly
+    EXPECT_EQ(_resources.BufferedCoins().BufferedAmount(), 0u) << "their shares are released";
     EXPECT_EQ(_pool.Out(), 0u);
 }
 
