@@ -3,6 +3,7 @@
 #include "app/content_folder.hpp"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <stdexcept>
 
@@ -36,7 +37,7 @@ engine::loop::FrameLoopSettings LoopSettings(const Options& options) {
 
 engine::platform::DataFolder EnsuredDataFolder(const std::string& path) {
     engine::platform::DataFolder folder(path);
-    if (!folder.Ensure()) throw std::runtime_error("Cannot create the data folder " + folder.Path().string());
+    folder.Ensure();
     return folder;
 }
 
@@ -155,8 +156,22 @@ void Application::RenderFrame() {
     _renderer->Present();
 }
 
+void Application::ReportUnreachedFrames() {
+    const int64_t lastFrame = _loop.Time().FrameCount();
+    auto report = [&](const char* option, const engine::render::FrameRequests& requests) {
+        for (const auto& request : requests.Unreached(lastFrame)) {
+            Log::Error(fmt::format("Frame {} of {} {}:{} was never reached: the run drew frames 1 to {}", request.frame,
+                                   option, request.frame, request.file.string(), lastFrame));
+            _failed = true;
+        }
+    };
+    report("--screenshot", _options.screenshots);
+    report("--ui-dump", _options.uiDumps);
+}
+
 int Application::Run() {
     _loop.Run();
+    ReportUnreachedFrames();
     const bool saved = _prefs.Save();
     return _failed || !saved ? 1 : 0;
 }

@@ -47,7 +47,8 @@ public:
     ~Application();
 
     composition::EngineServices Services();
-    // Runs until quit or the frame limit; the process's exit code.
+    // Runs until quit or the frame limit; the process's exit code, 1 when a requested
+    // screenshot or UI dump was not written.
     int Run();
     // For scenario tests that drive frames themselves.
     engine::loop::FrameLoop& Loop() { return _loop; }
@@ -57,6 +58,8 @@ private:
     void WireLoop();
     void WireDeviceEvents();
     void RenderFrame();
+    // Logs each screenshot and UI dump asked for at a frame the run never drew.
+    void ReportUnreachedFrames();
 
     Options _options;
     engine::platform::DataFolder _dataFolder;

@@ -2,11 +2,25 @@
 
 #include <CLI/CLI.hpp>
 
+#include <limits>
+
+#include "engine/text/parse_number.hpp"
+
 namespace app {
 
 namespace {
 
 using engine::render::ParseFrameRequest;
+
+// A plain decimal within `Number` and not negative. CLI11's own conversion would take
+// hexadecimal, wrap "-1" into an unsigned seed and clamp a value too large.
+template <class Number>
+std::string CheckWholeNumber(const std::string& text) {
+    const auto number = engine::text::ParseNumber<Number>(text);
+    if (number && *number >= 0) return {};
+    return "expected a whole number from 0 to " + std::to_string(std::numeric_limits<Number>::max()) + ", got '" +
+           text + "'";
+}
 
 std::string CheckFrameRequest(const std::string& text) {
     return ParseFrameRequest(text) ? std::string() : "expected FRAME:FILE, got '" + text + "'";
@@ -18,16 +32,23 @@ engine::render::FrameRequests ToFrameRequests(const std::vector<std::string>& te
     return requests;
 }
 
+// The error alone, on one line.
+std::string OneLine(const CLI::App*, const CLI::Error& error) {
+    return std::string(error.what()) + " (see --help)\n";
+}
+
 }  // namespace
 
-std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
+std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::ostream& out, std::ostream& err) {
     CLI::App cli{"Fernwick, a chain-merge puzzle game"};
+    cli.failure_message(OneLine);
     std::vector<std::string> screenshots, uiDumps;
     cli.add_option("--data-dir", options.dataDir, "Folder for the save file, preferences and device stand-ins");
     cli.add_flag("--headless", options.headless, "Run without a window or audio device");
-    cli.add_option("--frames", options.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", options.frames, "Run this many frames, then exit")
+        ->check(CheckWholeNumber<int64_t>);
     cli.add_flag("--fixed-step", options.fixedStep, "Advance time by exactly one frame period per frame");
-    cli.add_option("--seed", options.seed, "Seed of the random source");
+    cli.add_option("--seed", options.seed, "Seed of the random source")->check(CheckWholeNumber<uint64_t>);
     cli.add_flag("--live-wallpaper", options.liveWallpaper, "Start as the live wallpaper");
     cli.add_option("--input-script", options.inputScript, "Replay input from this file")->check(CLI::ExistingFile);
     cli.add_option("--screenshot", screenshots, "Write a PNG of frame FRAME to FILE (FRAME:FILE, repeatable)")
@@ -38,7 +59,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return cli.exit(error);
+        return cli.exit(error, out, err);
     }
     options.screenshots = ToFrameRequests(screenshots);
     options.uiDumps = ToFrameRequests(uiDumps);

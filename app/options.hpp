@@ -1,6 +1,7 @@
 #pragma once
 // The command line of the fernwick executable.
 #include <cstdint>
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -22,8 +23,9 @@ struct Options {
     std::string contentDir;         // empty: the content folder beside the executable
 };
 
-// Parses argv; on --help or an error prints to the console and returns the exit
-// code to leave with.
-std::optional<int> ParseOptions(int argc, char** argv, Options& options);
+// Parses argv; on --help (to `out`) or an error (one line to `err`) prints and
+// returns the exit code to leave with.
+std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::ostream& out = std::cout,
+                                std::ostream& err = std::cerr);
 
 }  // namespace app

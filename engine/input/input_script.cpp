@@ -6,12 +6,14 @@
 
 #include "engine/platform/text_file.hpp"
 #include "engine/text/parse_number.hpp"
+#include "engine/text/quoted.hpp"
 
 namespace engine::input {
 
 namespace {
 
 using text::ParseNumber;
+using text::Quoted;
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -49,7 +51,7 @@ ScriptAction ParseLine(std::string_view text, int line) {
     ScriptAction action;
     action.line = line;
     const auto frame = ParseNumber<int64_t>(words[0]);
-    if (!frame || *frame < 0) Fail(line, "the frame \"" + std::string(words[0]) + "\" is not a frame number");
+    if (!frame || *frame < 0) Fail(line, "the frame " + Quoted(words[0]) + " is not a frame number");
     action.frame = *frame;
     if (words.size() < 2) Fail(line, "an action is missing after the frame");
     const std::string_view verb = words[1];
@@ -69,7 +71,7 @@ ScriptAction ParseLine(std::string_view text, int line) {
                 return action;
             }
         }
-        Fail(line, "\"" + std::string(verb) + "\" needs a node name or a point \"x y\"");
+        Fail(line, Quoted(verb) + " needs a node name or a point \"x y\"");
     }
     if (verb == "key") {
         if (arguments.size() != 1 || arguments[0] != "back") Fail(line, "the only key is \"key back\"");
@@ -77,11 +79,11 @@ ScriptAction ParseLine(std::string_view text, int line) {
         return action;
     }
     if (auto kind = WindowKind(verb)) {
-        if (!arguments.empty()) Fail(line, "\"" + std::string(verb) + "\" takes nothing after it");
+        if (!arguments.empty()) Fail(line, Quoted(verb) + " takes nothing after it");
         action.kind = *kind;
         return action;
     }
-    Fail(line, "unknown action \"" + std::string(verb) + "\"");
+    Fail(line, "unknown action " + Quoted(verb));
 }
 
 }  // namespace

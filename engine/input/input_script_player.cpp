@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/input/node_lookup.hpp"
+#include "engine/text/quoted.hpp"
 
 namespace engine::input {
 
@@ -27,8 +28,8 @@ void InputScriptPlayer::Play(const ScriptAction& action) {
     if (!action.node.empty()) {
         const auto found = FindTopmostNode(render::DrawList::Collect(_roots(), _layers), action.node);
         if (!found) {
-            spdlog::warn("input script frame {} (line {}): node \"{}\" not found, action skipped", action.frame,
-                         action.line, action.node);
+            spdlog::warn("input script frame {} (line {}): node {} not found, action skipped", action.frame,
+                         action.line, text::Quoted(action.node));
             ++_skipped;
             return;
         }

@@ -1,12 +1,8 @@
 #include "engine/platform/data_folder.hpp"
 
-#include <fmt/format.h>
-
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
-
-#include "engine/platform/log.hpp"
 
 namespace engine::platform {
 
@@ -19,14 +15,10 @@ constexpr std::string_view kFolderName = "fernwick";
 DataFolder::DataFolder(const std::filesystem::path& path)
     : _path(std::filesystem::absolute(path.empty() ? DefaultPath(&std::getenv) : path)) {}
 
-bool DataFolder::Ensure() const {
+void DataFolder::Ensure() const {
     std::error_code error;
     std::filesystem::create_directories(_path, error);
-    if (error) {
-        Log::Error(fmt::format("Cannot create the data folder {}: {}", _path.string(), error.message()));
-        return false;
-    }
-    return true;
+    if (error) throw std::system_error(error, "Cannot create the data folder " + _path.string());
 }
 
 std::filesystem::path DataFolder::DefaultPath(const Environment& environment) {

@@ -17,9 +17,9 @@ public:
 
     // Absolute, so that a later change of working folder does not move it.
     const std::filesystem::path& Path() const { return _path; }
-    // Creates the folder and its parents when missing; logs an error and returns
-    // false when that fails.
-    bool Ensure() const;
+    // Creates the folder and its parents when missing; throws std::system_error
+    // naming the folder when that fails.
+    void Ensure() const;
 
     // A relative XDG_DATA_HOME is ignored, as the XDG rules ask. Without HOME either,
     // "fernwick-data" in the working folder.

@@ -19,4 +19,11 @@ std::vector<std::filesystem::path> FrameRequests::FilesAt(int64_t frame) const {
     return files;
 }
 
+std::vector<FrameRequest> FrameRequests::Unreached(int64_t lastFrame) const {
+    std::vector<FrameRequest> unreached;
+    for (const FrameRequest& request : _requests)
+        if (request.frame < 1 || request.frame > lastFrame) unreached.push_back(request);
+    return unreached;
+}
+
 }  // namespace engine::render

@@ -24,6 +24,8 @@ public:
     void Add(FrameRequest request) { _requests.push_back(std::move(request)); }
     bool Empty() const { return _requests.empty(); }
     std::vector<std::filesystem::path> FilesAt(int64_t frame) const;
+    // Those a run that drew frames 1 to `lastFrame` never reached.
+    std::vector<FrameRequest> Unreached(int64_t lastFrame) const;
 
 private:
     std::vector<FrameRequest> _requests;

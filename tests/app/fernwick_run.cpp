@@ -46,17 +46,23 @@ FernwickDevice::FernwickDevice(const std::string& name)
 }
 
 FernwickRun FernwickDevice::Run(int frames, const std::string& script, const std::vector<std::string>& extra) const {
-    std::vector<std::string> arguments{FERNWICK_EXECUTABLE, "--headless",  "--fixed-step", "--seed", "7",
-                                       "--data-dir",        _data.string(), "--frames",     std::to_string(frames)};
+    std::vector<std::string> arguments{"--headless", "--fixed-step", "--seed",  "7",
+                                       "--data-dir", _data.string(), "--frames", std::to_string(frames)};
     if (!script.empty()) {
         const auto scriptFile = _data / "input.txt";
         std::ofstream(scriptFile) << script;
         arguments.insert(arguments.end(), {"--input-script", scriptFile.string()});
     }
     arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return RunExactly(arguments);
+}
+
+FernwickRun FernwickDevice::RunExactly(const std::vector<std::string>& arguments) const {
+    std::vector<std::string> command{FERNWICK_EXECUTABLE};
+    command.insert(command.end(), arguments.begin(), arguments.end());
     const auto logFile = _data / "stderr.log";
     FernwickRun run;
-    run.exitCode = Spawn(arguments, logFile);
+    run.exitCode = Spawn(command, logFile);
     run.log = engine::platform::ReadTextFile(logFile).value_or("");
     return run;
 }

@@ -26,6 +26,8 @@ public:
     // `fernwick --headless --fixed-step --seed 7 --data-dir <data> --frames <frames> <extra>`,
     // with `script` (one action a line) as its input script when not empty.
     FernwickRun Run(int frames, const std::string& script = {}, const std::vector<std::string>& extra = {}) const;
+    // `fernwick <arguments>` and nothing else; the log still goes to the data folder.
+    FernwickRun RunExactly(const std::vector<std::string>& arguments) const;
 
     nlohmann::json ReadJson(const std::string& name) const;
 

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 
 namespace engine::input {
 namespace {
@@ -79,6 +81,23 @@ INSTANTIATE_TEST_SUITE_P(Lines, InputScriptBadLineTest,
                                            BadLine{"7 key home", "key back"},
                                            BadLine{"7 key", "key back"},
                                            BadLine{"7 quit now", "takes nothing"}));
+
+TEST(InputScriptTest, BinaryBytesInABadLineAreShownEscapedInsteadOfCuttingTheMessage) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {
+        {"7 ta\0p button"s, R"(unknown action "ta\x00p")"},
+        {"7\x01 tap button"s, R"(the frame "7\x01")"},
+        {"7 qu\x1bit now"s, R"(unknown action "qu\x1bit")"},
+    };
+    for (const auto& [line, expected] : cases) {
+        try {
+            InputScript::Parse(line);
+            ADD_FAILURE() << "accepted: " << expected;
+        } catch (const InputScriptError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(expected));
+        }
+    }
+}
 
 TEST(InputScriptTest, LoadReadsAFileAndPrefixesErrorsWithItsPath) {
     const auto folder = std::filesystem::path(FERNWICK_BINARY_DIR) / "input_script_test";

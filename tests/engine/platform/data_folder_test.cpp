@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <system_error>
 
 #include "engine/platform/data_folder.hpp"
-#include "engine/platform/log_capture.hpp"
 #include "temp_folder.hpp"
 
 using engine::platform::DataFolder;
@@ -38,14 +38,18 @@ TEST(DataFolder, AChosenFolderIsMadeAbsoluteAndCreatedOnDemand) {
     DataFolder chosen(temp.Path() / "a" / "b");
     EXPECT_EQ(chosen.Path(), temp.Path() / "a" / "b");
     EXPECT_FALSE(std::filesystem::exists(chosen.Path()));
-    EXPECT_TRUE(chosen.Ensure());
+    EXPECT_NO_THROW(chosen.Ensure());
     EXPECT_TRUE(std::filesystem::is_directory(chosen.Path()));
-    EXPECT_TRUE(chosen.Ensure());
+    EXPECT_NO_THROW(chosen.Ensure());
 
     EXPECT_TRUE(DataFolder("relative").Path().is_absolute());
 
     TempFolder::Write(temp.Path() / "file", "x");
-    engine::platform::LogCapture capture;
-    EXPECT_FALSE(DataFolder(temp.Path() / "file" / "data").Ensure());
-    EXPECT_EQ(capture.Lines().size(), 1u);
+    const DataFolder underAFile(temp.Path() / "file" / "data");
+    try {
+        underAFile.Ensure();
+        ADD_FAILURE() << "a folder was made under a file";
+    } catch (const std::system_error& error) {
+        EXPECT_NE(std::string(error.what()).find(underAFile.Path().string()), std::string::npos) << error.what();
+    }
 }
