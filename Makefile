@@ -1,8 +1,9 @@
 # The two set-up commands are `make play` and `make test`; both install what is missing first.
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps build play test bench clean
+.PHONY: deps build play test bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -25,5 +26,13 @@ bench: deps
 	@cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bin/bench_*; do echo "== $$b"; $$b || exit 1; done
 
+# Every fuzz target for FUZZ_SECONDS, JOBS at a time, built with clang's libFuzzer,
+# AddressSanitizer and UBSan in a build of its own.
+fuzz: deps
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+		-DCMAKE_CXX_COMPILER=clang++-19 -DFERNWICK_FUZZ=ON -DFERNWICK_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build-fuzz --target fernwick_fuzzers -j $(JOBS)
+	@scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS) $(JOBS)
+
 clean:
-	rm -rf build build-test build-bench
+	rm -rf build build-test build-bench build-fuzz

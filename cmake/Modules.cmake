@@ -9,7 +9,13 @@ endif()
 
 function(_fernwick_common target)
     target_compile_options(${target} PRIVATE ${FERNWICK_WARNINGS})
-    if(FERNWICK_SANITIZE)
+    if(FERNWICK_FUZZ)
+        # Coverage for libFuzzer in every library; the fuzz targets link its driver.
+        # libstdc++ 12 itself calls what clang 19 marks deprecated.
+        target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+            -fno-sanitize-recover=undefined -Wno-deprecated-declarations)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    elseif(FERNWICK_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     endif()
@@ -71,4 +77,28 @@ endfunction()
 function(fernwick_bench target)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     fernwick_executable(${target} DEPS ${ARG_DEPS} benchmark::benchmark_main)
+endfunction()
+
+# fernwick_fuzz(<name> [DEPS ...]): the fuzz target `<name>_fuzz.cpp` of the current
+# folder, a libFuzzer entry point over one door where outside input comes in, with
+# its seed corpus in `corpus/<name>/`. With FERNWICK_FUZZ it becomes the fuzzer
+# fuzz_<name>; in the test build the same entry point replays its corpus as a test.
+function(fernwick_fuzz name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    set(_target fuzz_${name})
+    set(_corpus ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+    if(FERNWICK_FUZZ)
+        add_executable(${_target} ${name}_fuzz.cpp)
+        target_link_options(${_target} PRIVATE -fsanitize=fuzzer)
+        set_property(GLOBAL APPEND PROPERTY FERNWICK_FUZZERS ${_target})
+        set_property(GLOBAL APPEND PROPERTY FERNWICK_FUZZ_LINES "${_target} ${_corpus}")
+    elseif(FERNWICK_TESTS)
+        add_executable(${_target} ${name}_fuzz.cpp ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
+        add_test(NAME ${_target}.corpus COMMAND ${_target} ${_corpus})
+    else()
+        return()
+    endif()
+    target_include_directories(${_target} PRIVATE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${_target} PRIVATE fuzz_support ${ARG_DEPS})
+    _fernwick_common(${_target})
 endfunction()

@@ -1,6 +1,10 @@
 #include "game/frame/audio/audio_content.hpp"
 
 #include <nlohmann/json.hpp>
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/audio/note_name.hpp"
@@ -28,6 +32,17 @@ double Number(const json& object, const char* key, double fallback, std::string_
     if (value == nullptr) return fallback;
     if (!value->is_number()) Fail(where, std::string(key) + " must be a number");
     return value->get<double>();
+}
+
+// A whole number from `min` to `max`: a fraction, or a number the field cannot
+// hold, is refused rather than wrapped.
+int64_t WholeNumber(const json& object, const char* key, int64_t fallback, int64_t min, int64_t max,
+                    std::string_view where) {
+    const double number = Number(object, key, static_cast<double>(fallback), where);
+    if (!(number >= static_cast<double>(min) && number <= static_cast<double>(max)) || number != std::floor(number))
+        Fail(where, std::string(key) + " must be a whole number from " + std::to_string(min) + " to " +
+                        std::to_string(max));
+    return static_cast<int64_t>(number);
 }
 
 std::string Text(const json& value, std::string_view where, const char* key) {
@@ -112,7 +127,7 @@ SoundRecipe ReadEffect(const std::string& name, const json& object) {
     sound.pitch = static_cast<float>(Number(object, "pitch", sound.pitch, where));
     sound.clip.name = name;
     sound.clip.length = Number(object, "length", 0, where);
-    sound.clip.seed = static_cast<uint32_t>(Number(object, "seed", 1, where));
+    sound.clip.seed = static_cast<uint32_t>(WholeNumber(object, "seed", 1, 0, UINT32_MAX, where));
     sound.clip.channels = Number(object, "channels", 1, where) == 2 ? 2 : 1;
     const json* tones = Field(object, "tones");
     if (tones == nullptr || !tones->is_array()) Fail(where, "tones must be a list");
@@ -158,8 +173,8 @@ ClipRecipe ReadMusic(const std::string& name, const json& object) {
     if (!object.is_object()) Fail(where, "must be an object");
     engine::audio::Tempo tempo;
     tempo.beatsPerMinute = Number(object, "tempo", tempo.beatsPerMinute, where);
-    tempo.beatsPerBar = static_cast<int>(Number(object, "beatsPerBar", tempo.beatsPerBar, where));
-    if (!(tempo.beatsPerMinute > 0) || tempo.beatsPerBar <= 0) Fail(where, "tempo and beatsPerBar must be positive");
+    tempo.beatsPerBar = static_cast<int>(WholeNumber(object, "beatsPerBar", tempo.beatsPerBar, 1, INT_MAX, where));
+    if (!(tempo.beatsPerMinute > 0)) Fail(where, "tempo must be positive");
     ClipRecipe clip;
     clip.name = name;
     clip.loop = true;

@@ -33,5 +33,14 @@ TEST(FrameRequestTest, AnswersWhichFramesWantFiles) {
     EXPECT_TRUE(requests.FilesAt(20).empty());
 }
 
+TEST(FrameRequestTest, NamesTheRequestsARunNeverReached) {
+    FrameRequests requests;
+    for (int64_t frame : {0, 1, 3, 4, 100}) requests.Add({frame, std::to_string(frame) + ".png"});
+
+    // Frames are counted from 1: a run of three frames draws 1, 2 and 3.
+    EXPECT_EQ(requests.Unreached(3), (std::vector<FrameRequest>{{0, "0.png"}, {4, "4.png"}, {100, "100.png"}}));
+    EXPECT_TRUE(FrameRequests().Unreached(3).empty());
+}
+
 }  // namespace
 }  // namespace engine::render

@@ -84,6 +84,11 @@ TEST(AudioContentTest, BrokenContentIsRefusedWithTheReason) {
              Case{R"({"effects": {"pop": {"volume": "loud", "tones": []}}, "music": {}})", "volume must be a number"},
              Case{R"({"effects": {"pop": {}}, "music": {}})", "tones must be a list"},
              Case{R"({"effects": {}, "music": {"main": {"tempo": 0, "voices": []}}})", "tempo"},
+             Case{R"({"effects": {"pop": {"seed": 1e20, "tones": []}}, "music": {}})", "seed must be a whole number"},
+             Case{R"({"effects": {"pop": {"seed": -1, "tones": []}}, "music": {}})", "seed must be a whole number"},
+             Case{R"({"effects": {"pop": {"seed": 2.5, "tones": []}}, "music": {}})", "seed must be a whole number"},
+             Case{R"({"effects": {}, "music": {"main": {"beatsPerBar": 1e12, "voices": []}}})", "beatsPerBar"},
+             Case{R"({"effects": {}, "music": {"main": {"beatsPerBar": 0, "voices": []}}})", "beatsPerBar"},
              Case{R"({"effects": {}, "music": {"main": {"voices": [{"notes": "C5"}]}}})", "length in beats"},
              Case{R"({"effects": {}, "music": {"main": {"voices": [{"notes": "C5:x"}]}}})", "length in beats"},
          }) {

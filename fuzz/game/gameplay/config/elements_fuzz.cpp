@@ -1,0 +1,18 @@
+// "elements.json" as start-up reads it: the content, or a ConfigError naming the file and
+// the field, never another exception.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/support/fuzz_support.hpp"
+#include "game/gameplay/config/config_error.hpp"
+#include "game/gameplay/config/config_loader.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    try {
+        configs::ConfigLoader::ParseElementsConfig(std::string(fuzz::Text(data, size)));
+    } catch (const configs::ConfigError& error) {
+        fuzz::CheckReadable(error);
+    }
+    return 0;
+}

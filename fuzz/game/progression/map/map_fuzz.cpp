@@ -1,0 +1,18 @@
+// "map.json" as start-up reads it: the map's pictures, or a ConfigError naming the
+// file and the field, never another exception.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/support/fuzz_support.hpp"
+#include "game/gameplay/config/config_error.hpp"
+#include "game/progression/map/map_config.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    try {
+        chapter_map::MapConfig::Parse(std::string(fuzz::Text(data, size)));
+    } catch (const configs::ConfigError& error) {
+        fuzz::CheckReadable(error);
+    }
+    return 0;
+}
