@@ -28,7 +28,8 @@ bench: deps
 
 # Every fuzz target for FUZZ_SECONDS, JOBS at a time, built with clang's libFuzzer,
 # AddressSanitizer and UBSan in a build of its own.
-fuzz: deps
+fuzz:
+	@scripts/install-deps fuzz
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
 		-DCMAKE_CXX_COMPILER=clang++-19 -DFERNWICK_FUZZ=ON -DFERNWICK_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build-fuzz --target fernwick_fuzzers -j $(JOBS)
