@@ -71,6 +71,12 @@ std::vector<ConfigNode> ConfigNode::List(const std::string& key, std::optional<s
     return items;
 }
 
+std::vector<ConfigNode> ConfigNode::ListOrEmpty(const std::string& key) const {
+    const auto& value = Field(key);
+    if (value.is_array() && value.empty()) return {};
+    return List(key);
+}
+
 std::string ConfigNode::String(const std::string& key) const {
     const auto& value = Field(key);
     if (!value.is_string()) Fail(key, "must be text");

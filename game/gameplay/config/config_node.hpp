@@ -26,6 +26,8 @@ public:
     bool Has(const std::string& key) const;
     // The items of a list; `expectedCount` (when given) is checked.
     std::vector<ConfigNode> List(const std::string& key, std::optional<size_t> expectedCount = std::nullopt) const;
+    // The same for a list that may be empty.
+    std::vector<ConfigNode> ListOrEmpty(const std::string& key) const;
 
     std::string String(const std::string& key) const;
     // Required integer with a lower bound.
