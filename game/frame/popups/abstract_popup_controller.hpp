@@ -25,6 +25,7 @@
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/pause/i_pause_service.hpp"
 #include "game/frame/popups/i_popup_service.hpp"
+#include "game/frame/popups/popup_parts.hpp"
 #include "game/frame/popups/popup_state.hpp"
 #include "game/frame/popups/popup_tweens.hpp"
 #include "game/frame/popups/view_parts.hpp"
@@ -54,6 +55,9 @@ public:
             if (!alive.expired()) OnDisposeInternal();
         });
     }
+    explicit AbstractPopupController(PopupParts<T> parts)
+        : AbstractPopupController(std::move(parts.lazyView), parts.pauseService, parts.audioService,
+                                  parts.popupService, parts.disposer, parts.tweens) {}
     AbstractPopupController(const AbstractPopupController&) = delete;
     AbstractPopupController& operator=(const AbstractPopupController&) = delete;
     virtual ~AbstractPopupController() { KillAnimation(); }

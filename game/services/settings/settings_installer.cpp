@@ -24,9 +24,7 @@ void SettingsInstaller::InstallBindings(Context& context) {
         .As<ISettingsModel>();
     context.Bind<SettingsPopupController>([](Context& c) {
         return std::make_shared<SettingsPopupController>(
-            engine::di::Lazy<SettingsPopupView>(c), *c.Resolve<pausing::IPauseService>(),
-            *c.Resolve<audio::IAudioService>(), *c.Resolve<popups::IPopupService>(), *c.Resolve<lifetime::IDisposer>(),
-            *c.Resolve<engine::tween::TweenManager>(), *c.Resolve<ISettingsModel>(),
+            popups::PopupParts<SettingsPopupView>::Resolve(c), *c.Resolve<ISettingsModel>(),
             *c.Resolve<vibration::IVibrationService>(), *c.Resolve<controls::OverlayCameraView>(),
             SettingsLinks{*c.Resolve<links::LinksConfig>(), *c.Resolve<links::AppStoreHelper>(),
                           *c.Resolve<links::EmailUtility>(), *c.Resolve<engine::platform::LinkOpener>()});

@@ -4,12 +4,12 @@
 
 namespace settings {
 
-SettingsPopupController::SettingsPopupController(
-    engine::di::Lazy<SettingsPopupView> lazyView, pausing::IPauseService& pauseService,
-    audio::IAudioService& audioService, popups::IPopupService& popupService, lifetime::IDisposer& disposer,
-    engine::tween::TweenManager& tweens, ISettingsModel& settingsModel, vibration::IVibrationService& vibrationService,
-    const controls::OverlayCameraView& overlayCameraView, SettingsLinks links)
-    : AbstractPopupController(std::move(lazyView), pauseService, audioService, popupService, disposer, tweens),
+SettingsPopupController::SettingsPopupController(popups::PopupParts<SettingsPopupView> parts,
+                                                 ISettingsModel& settingsModel,
+                                                 vibration::IVibrationService& vibrationService,
+                                                 const controls::OverlayCameraView& overlayCameraView,
+                                                 SettingsLinks links)
+    : AbstractPopupController(std::move(parts)),
       _settingsModel(settingsModel),
       _vibrationService(vibrationService),
       _overlayCameraView(overlayCameraView),

@@ -27,10 +27,7 @@ struct SettingsLinks {
 class SettingsPopupController final : public popups::AbstractPopupController<SettingsPopupView>,
                                       public engine::di::IInitializable {
 public:
-    SettingsPopupController(engine::di::Lazy<SettingsPopupView> lazyView, pausing::IPauseService& pauseService,
-                            audio::IAudioService& audioService, popups::IPopupService& popupService,
-                            lifetime::IDisposer& disposer, engine::tween::TweenManager& tweens,
-                            ISettingsModel& settingsModel, vibration::IVibrationService& vibrationService,
+    SettingsPopupController(popups::PopupParts<SettingsPopupView> parts, ISettingsModel& settingsModel, vibration::IVibrationService& vibrationService,
                             const controls::OverlayCameraView& overlayCameraView, SettingsLinks links);
 
     void Initialize() override;

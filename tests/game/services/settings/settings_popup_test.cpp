@@ -113,12 +113,8 @@ protected:
         overlay = &node->AddComponent<controls::OverlayCameraView>(node->AddComponent<engine::scene::Camera>());
         return node;
     }();
-    SettingsPopupController controller{engine::di::Lazy<SettingsPopupView>(*context),
-                                       pause,
-                                       log,
-                                       popups,
-                                       disposer,
-                                       tweens,
+    SettingsPopupController controller{{engine::di::Lazy<SettingsPopupView>(*context), pause, log, popups, disposer,
+                                        tweens},
                                        model,
                                        log,
                                        *overlay,
