@@ -106,7 +106,7 @@ composition::EngineServices Application::Services() {
             *_renderer, _appEvents,  _pointer,      _dataFolder, _prefs,    _random,     _lifecycle, _network,
             _platformInfo, *_links,  *_clipboard,   *_backToHome, _vibrator, _clock,
             _options.contentDir.empty() ? ContentFolder() : std::filesystem::path(_options.contentDir),
-            _options.liveWallpaper};
+            _options.liveWallpaper, _options.fromNotification};
 }
 
 void Application::WireDeviceEvents() {

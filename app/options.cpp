@@ -56,6 +56,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::os
     cli.add_option("--ui-dump", uiDumps, "Write the visible tree of frame FRAME as JSON (FRAME:FILE, repeatable)")
         ->check(CheckFrameRequest);
     cli.add_flag("--test-safe-area", options.testSafeArea, "Simulate a notch and a home bar");
+    cli.add_option("--from-notification", options.fromNotification,
+                   "Start as if opened from the notification with this ID (see notifications.json)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

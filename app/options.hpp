@@ -21,6 +21,7 @@ struct Options {
     engine::render::FrameRequests uiDumps;
     bool testSafeArea = false;      // pretend the screen has a notch and a home bar
     std::string contentDir;         // empty: the content folder beside the executable
+    std::optional<int64_t> fromNotification;  // start as if opened from this notification
 };
 
 // Parses argv; on --help (to `out`) or an error (one line to `err`) prints and

@@ -5,6 +5,8 @@
 #include "game/progression/map/map_config.hpp"
 #include "game/services/ads/ads_config_installer.hpp"
 #include "game/services/ads/ads_content.hpp"
+#include "game/services/links/links_config.hpp"
+#include "game/services/notifications/push_notification_config.hpp"
 
 namespace composition {
 
@@ -18,6 +20,11 @@ void ConfigInstaller::InstallBindings(engine::di::Context& context) {
         .AsSelf();
     auto mapConfig = chapter_map::MapConfig::Load(_contentFolder);
     context.BindInstance(std::make_shared<chapter_map::MapConfig>(std::move(mapConfig))).AsSelf();
+    context.BindInstance(std::make_shared<links::LinksConfig>(links::LinksConfig::Load(_contentFolder))).AsSelf();
+    context
+        .BindInstance(std::make_shared<notifications::PushNotificationConfig>(
+            notifications::PushNotificationConfig::Load(_contentFolder)))
+        .As<notifications::IPushNotificationConfig>();
 }
 
 }  // namespace composition

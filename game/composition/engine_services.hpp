@@ -2,7 +2,9 @@
 // The engine objects of one running program, handed by the executable to the
 // game's composition, which binds them into the application context. The
 // executable owns them; they outlive every context.
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "engine/assets/art_kit.hpp"
 #include "engine/assets/asset_loader.hpp"
@@ -54,6 +56,7 @@ struct EngineServices {
     engine::time::IDeviceClock& clock;
     std::filesystem::path contentFolder;  // the shipped configuration files
     bool liveWallpaperMode;
+    std::optional<int64_t> openedFromNotification;  // the notification the run was started from
 };
 
 }  // namespace composition

@@ -15,7 +15,9 @@ namespace composition {
 using scenes::SceneIndex;
 
 GameComposition::GameComposition(EngineServices services)
-    : _application(engine::di::Context::CreateRoot()), _scenes(services.scenes, _application) {
+    : _application(engine::di::Context::CreateRoot()),
+      _scenes(services.scenes, _application),
+      _openedFromNotification(services.openedFromNotification) {
     _application->Install(EngineInstaller(services));
     _application->Install(ConfigInstaller(services.contentFolder));
     _application->Install(ProjectInstaller(services.contentFolder, services.liveWallpaperMode));
@@ -36,8 +38,8 @@ void GameComposition::RegisterScenes() {
         context.Install(consent::InitSceneInstaller(camera));
     });
     _scenes.Register(SceneIndex::GAMECONTEXT, "GameContext",
-                     [](engine::di::Context& context, engine::scene::Node& root) {
-                         context.Install(GameContextInstaller(root));
+                     [opened = _openedFromNotification](engine::di::Context& context, engine::scene::Node& root) {
+                         context.Install(GameContextInstaller(root, opened));
                      });
     _scenes.Register(SceneIndex::WELCOME, "Welcome", welcome::InstallWelcomeScene);
     _scenes.Register(SceneIndex::MAP, "Map", chapter_map::InstallMapScene);

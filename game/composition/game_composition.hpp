@@ -27,6 +27,7 @@ private:
 
     std::shared_ptr<engine::di::Context> _application;
     SceneContexts _scenes;
+    std::optional<int64_t> _openedFromNotification;
     engine::rx::Disposable _tick;
 };
 

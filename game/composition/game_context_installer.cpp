@@ -25,7 +25,11 @@
 #include "game/gameplay/tutorial/tutorial_installer.hpp"
 #include "game/gameplay/upgrades/upgrades_installer.hpp"
 #include "game/services/ads/ads_installer.hpp"
+#include "game/progression/rate_us/rate_us_installer.hpp"
 #include "game/services/analytics/analytics_installer.hpp"
+#include "game/services/notifications/desktop_notification_centre.hpp"
+#include "game/services/notifications/push_notification_installer.hpp"
+#include "game/services/settings/settings_installer.hpp"
 
 namespace composition {
 
@@ -79,6 +83,16 @@ void GameContextInstaller::InstallBindings(Context& context) {
     context.Install(board::BoardAnimationInstaller());
     context.Install(level::LevelInstaller());
     context.Install(hud_coins::HudCoinsInstaller());
+    context.Install(settings::SettingsInstaller());
+    context
+        .Bind<notifications::DesktopNotificationCentre>([opened = _openedFromNotification](Context& c) {
+            return std::make_shared<notifications::DesktopNotificationCentre>(
+                c.Resolve<engine::platform::DataFolder>()->Path() / notifications::DesktopNotificationCentre::KFileName,
+                *c.Resolve<engine::time::IDeviceClock>(), opened);
+        })
+        .As<notifications::ILocalNotificationCentre>();
+    context.Install(notifications::PushNotificationInstaller());
+    context.Install(rate_us::RateUsInstaller());
     context
         .Bind<ChapterMusic>([](Context& c) {
             return std::make_shared<ChapterMusic>(*c.Resolve<level::GameModel>(), *c.Resolve<configs::LevelConfig>());

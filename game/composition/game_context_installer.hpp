@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/di/installer.hpp"
 #include "engine/scene/node.hpp"
@@ -7,15 +9,18 @@
 namespace composition {
 
 // The game context (scene 1): its overlay camera, the save file, then every service
-// that lives for the whole game run. `sceneRoot` is scene 1's root.
+// that lives for the whole game run. `sceneRoot` is scene 1's root;
+// `openedFromNotification` the notification the run was started from, if any.
 class GameContextInstaller final : public engine::di::Installer {
 public:
-    explicit GameContextInstaller(engine::scene::Node& sceneRoot) : _sceneRoot(sceneRoot) {}
+    GameContextInstaller(engine::scene::Node& sceneRoot, std::optional<int64_t> openedFromNotification)
+        : _sceneRoot(sceneRoot), _openedFromNotification(openedFromNotification) {}
 
     void InstallBindings(engine::di::Context& context) override;
 
 private:
     engine::scene::Node& _sceneRoot;
+    std::optional<int64_t> _openedFromNotification;
 };
 
 }  // namespace composition

@@ -14,7 +14,9 @@
 #include "game/frame/views/view_bindings.hpp"
 #include "game/gameplay/gameplay_scene/level_goal_view.hpp"
 #include "game/progression/level_won/win_level_view.hpp"
+#include "game/progression/rate_us/prompt_panel_view.hpp"
 #include "game/services/ads/ad_overlay_view.hpp"
+#include "game/services/settings/settings_popup_view.hpp"
 
 namespace composition {
 
@@ -29,6 +31,9 @@ void ViewTemplateInstaller::InstallBindings(engine::di::Context& context) {
     popups::BindViewTemplate<level_won::WinLevelView>(context, views);
     popups::BindViewTemplate<message::ConfirmPopupView>(context, views);
     popups::BindViewTemplate<ads::AdOverlayView>(context, views);
+    popups::BindViewTemplate<settings::SettingsPopupView>(context, views);
+    popups::BindViewTemplate<rate_us::RateUsPanelView>(context, views);
+    popups::BindViewTemplate<rate_us::GiveFeedbackPanelView>(context, views);
 
     auto art = context.Resolve<engine::assets::ArtKit>();
     auto templates = context.Resolve<engine::scene::TemplateRegistry>();

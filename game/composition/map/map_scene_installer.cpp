@@ -3,6 +3,7 @@
 #include "engine/di/context.hpp"
 #include "game/progression/map/map_controller.hpp"
 #include "game/progression/map/map_ui_controller.hpp"
+#include "game/services/settings/i_settings_model.hpp"
 
 namespace chapter_map {
 
@@ -21,6 +22,7 @@ void MapSceneInstaller::InstallBindings(Context& context) {
     context
         .Bind<MapUiController>([](Context& c) {
             return std::make_shared<MapUiController>(*c.Resolve<MapView>(), *c.Resolve<upgrades::IUpgradeModel>(),
+                                                     *c.Resolve<settings::ISettingsModel>(),
                                                      *c.Resolve<hud_coins::HudCoinsController::Factory>(),
                                                      *c.Resolve<audio::IAudioService>(),
                                                      *c.Resolve<lifetime::IDisposer>());

@@ -71,6 +71,14 @@ engine::ui::Button& AddButton(Node& parent, engine::assets::ArtKit& art, std::st
     return button;
 }
 
+engine::ui::Button& AddIconButton(Node& parent, engine::assets::ArtKit& art, std::string name, const std::string& icon,
+                                  Vec2 position, Vec2 size) {
+    auto& button = AddButton(parent, art, std::move(name), "button/green", "", position, size);
+    auto& picture = AddRect(button.GetNode(), "icon", {0, 0}, size * 0.7f).GetNode();
+    AddImage(picture, art, icon).raycastTarget = false;
+    return button;
+}
+
 RectTransform& AddPopupFrame(Node& root, engine::assets::ArtKit& art, Vec2 contentSize) {
     auto& blur = AddStretched(root, std::string(KBlurName));
     AddImage(blur.GetNode(), art, "dimmer/black", KBlurTint).raycastTarget = false;

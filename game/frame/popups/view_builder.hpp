@@ -32,6 +32,9 @@ engine::ui::Text& AddText(engine::scene::Node& parent, std::string name, std::st
 engine::ui::Button& AddButton(engine::scene::Node& parent, engine::assets::ArtKit& art, std::string name,
                               const std::string& spriteId, std::string label, engine::gfx::Vec2 position,
                               engine::gfx::Vec2 size);
+// A green round button showing the picture `icon` in a child "icon".
+engine::ui::Button& AddIconButton(engine::scene::Node& parent, engine::assets::ArtKit& art, std::string name,
+                                  const std::string& icon, engine::gfx::Vec2 position, engine::gfx::Vec2 size);
 
 // The parts every animated popup has under `root`: the blur "img_blur", the dimmer
 // and blocker "img_raycast_blocker" and the panel "Content" of `contentSize`,

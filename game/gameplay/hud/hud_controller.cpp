@@ -12,13 +12,18 @@ HudController::HudController(HudView& view, scenes::ISceneLoadingService& sceneL
                              tutorial::ITutorialModel& tutorialModel, pausing::IPauseService& pauseService,
                              hud_coins::HudCoinsController::Factory& hudCoinsFactory,
                              resources::IResourcesService& resourcesService, audio::IAudioService& audioService,
-                             lifetime::IDisposer& disposer)
+                             settings::ISettingsModel& settingsModel, lifetime::IDisposer& disposer)
     : _view(view), _sceneLoadingService(sceneLoadingService), _screenTransitionService(screenTransitionService),
       _tutorialModel(tutorialModel), _pauseService(pauseService), _hudCoinsFactory(hudCoinsFactory),
-      _resourcesService(resourcesService), _audioService(audioService), _disposer(disposer) {}
+      _resourcesService(resourcesService), _audioService(audioService), _settingsModel(settingsModel),
+      _disposer(disposer) {}
 
 void HudController::Initialize() {
     _disposer.Add(_view.ButtonMap().OnClick().Subscribe([this](Unit) { OnMapButtonClicked(); }));
+    _disposer.Add(_view.SettingsButton().OnClick().Subscribe([this](Unit) {
+        _audioService.PlayButtonClickSfx();
+        _settingsModel.OpenSettingsCommand().OnNext({});
+    }));
     _hudCoinsFactory.Create(_view.CoinsView(), _disposer);
     _disposer.Add(_tutorialModel.ShopTutorialActive().Subscribe(
         [this](bool active) { _view.SetOverrideHudCoinsSorting(active); }));

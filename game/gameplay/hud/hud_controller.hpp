@@ -3,8 +3,8 @@
 // also during board animations: clouds cover the screen, the game pauses and the
 // map loads; the level is entered again from the map. The coins counter lives as
 // long as the scene, and the coins still held back for it when the scene ends are
-// released, so no grant is left unshown. The map's notification dot waits for the
-// album, the settings button for the settings popup.
+// released, so no grant is left unshown. The settings button opens the settings
+// popup; the map's notification dot waits for the album.
 #include <memory>
 
 #include "engine/di/initializable.hpp"
@@ -17,6 +17,7 @@
 #include "game/gameplay/hud/hud_view.hpp"
 #include "game/gameplay/hud_coins/hud_coins_controller.hpp"
 #include "game/gameplay/tutorial/i_tutorial_model.hpp"
+#include "game/services/settings/i_settings_model.hpp"
 
 namespace hud {
 
@@ -26,7 +27,8 @@ public:
                   transitions::IScreenTransitionService& screenTransitionService,
                   tutorial::ITutorialModel& tutorialModel, pausing::IPauseService& pauseService,
                   hud_coins::HudCoinsController::Factory& hudCoinsFactory, resources::IResourcesService& resourcesService,
-                  audio::IAudioService& audioService, lifetime::IDisposer& disposer);
+                  audio::IAudioService& audioService, settings::ISettingsModel& settingsModel,
+                  lifetime::IDisposer& disposer);
     HudController(const HudController&) = delete;
     HudController& operator=(const HudController&) = delete;
 
@@ -45,6 +47,7 @@ private:
     hud_coins::HudCoinsController::Factory& _hudCoinsFactory;
     resources::IResourcesService& _resourcesService;
     audio::IAudioService& _audioService;
+    settings::ISettingsModel& _settingsModel;
     lifetime::IDisposer& _disposer;
     std::shared_ptr<int> _alive = std::make_shared<int>();
 };

@@ -1,6 +1,7 @@
 #include "game/gameplay/hud/hud_installer.hpp"
 
 #include "engine/di/context.hpp"
+#include "game/services/settings/i_settings_model.hpp"
 #include "game/gameplay/board/board_model.hpp"
 #include "game/gameplay/hud/gameplay_hud_controller.hpp"
 #include "game/gameplay/hud/hud_controller.hpp"
@@ -46,7 +47,7 @@ void HudInstaller::InstallBindings(Context& context) {
                 *c.Resolve<transitions::IScreenTransitionService>(), *c.Resolve<tutorial::ITutorialModel>(),
                 *c.Resolve<pausing::IPauseService>(), *c.Resolve<hud_coins::HudCoinsController::Factory>(),
                 *c.Resolve<resources::IResourcesService>(), *c.Resolve<audio::IAudioService>(),
-                *c.Resolve<lifetime::IDisposer>());
+                *c.Resolve<settings::ISettingsModel>(), *c.Resolve<lifetime::IDisposer>());
         })
         .AsSelf();
 }

@@ -15,10 +15,7 @@ constexpr Vec2 KButtonSize{150, 150};
 
 engine::ui::Button& AddIconButton(Node& parent, engine::assets::ArtKit& art, std::string name, const std::string& icon,
                                   Vec2 position) {
-    auto& button = popups::AddButton(parent, art, std::move(name), "button/green", "", position, KButtonSize);
-    auto& picture = popups::AddRect(button.GetNode(), "icon", {0, 0}, KButtonSize * 0.7f).GetNode();
-    popups::AddImage(picture, art, icon).raycastTarget = false;
-    return button;
+    return popups::AddIconButton(parent, art, std::move(name), icon, position, KButtonSize);
 }
 
 }  // namespace
@@ -38,7 +35,6 @@ std::shared_ptr<Node> HudView::Create(engine::assets::ArtKit& art, engine::tween
     auto& coinsArrow = AddTutorialArrow(coins.GetNode(), art, "hudCoinsTutorialArrow", {0, -120});
 
     auto& settings = AddIconButton(*root, art, "settingsButton", "icon/settings", {430, KBarY});
-    settings.GetNode().SetActive(false);
 
     root->AddComponent<HudView>(
         Parts{coins, coinsCanvas, coinsArrow, map, mapCanvas, notification, mapArrow, settings});

@@ -1,7 +1,6 @@
 #pragma once
 // The gameplay scene's top bar: the coins counter, the map button with its
-// notification dot, and the settings button, which stays hidden until the game has
-// a settings popup. The coins counter and the map button can be lifted above the
+// notification dot, and the settings button. The coins counter and the map button can be lifted above the
 // tutorial overlay, each with its arrow.
 #include <memory>
 

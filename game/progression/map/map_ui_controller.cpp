@@ -3,6 +3,10 @@
 namespace chapter_map {
 
 void MapUiController::Initialize() {
+    _disposer.Add(_view.SettingsButton().OnClick().Subscribe([this](engine::rx::Unit) {
+        _audioService.PlayButtonClickSfx();
+        _settingsModel.OpenSettingsCommand().OnNext({});
+    }));
     _disposer.Add(_view.UpgradesButton().OnClick().Subscribe([this](engine::rx::Unit) {
         _audioService.PlayButtonClickSfx();
         _upgradeModel.OpenPopupCommand().OnNext({});

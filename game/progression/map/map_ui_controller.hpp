@@ -5,18 +5,25 @@
 #include "game/gameplay/core/i_upgrade_model.hpp"
 #include "game/gameplay/hud_coins/hud_coins_controller.hpp"
 #include "game/progression/map/map_view.hpp"
+<<<<<<< HEAD
+=======
+#include "game/progression/upgrades/i_upgrade_model.hpp"
+#include "game/services/settings/i_settings_model.hpp"
+>>>>>>> 3947690 (Settings, reminders and rate-us in the game: the HUD's and the map's settings buttons open the settings popup, leaving the app schedules reminders, --from-notification starts from one, and level nine asks for a rating)
 
 namespace chapter_map {
 
-// What sits around the map's scroll: the coins counter, and the upgrades button,
-// which asks for the upgrades popup and shows once the upgrades feature is unlocked.
+// What sits around the map's scroll: the coins counter, the settings button, and
+// the upgrades button, which asks for the upgrades popup and shows once the upgrades
+// feature is unlocked.
 class MapUiController final : public engine::di::IInitializable {
 public:
-    MapUiController(MapView& view, upgrades::IUpgradeModel& upgradeModel,
+    MapUiController(MapView& view, upgrades::IUpgradeModel& upgradeModel, settings::ISettingsModel& settingsModel,
                     const hud_coins::HudCoinsController::Factory& hudCoinsFactory, audio::IAudioService& audioService,
                     lifetime::IDisposer& disposer)
         : _view(view),
           _upgradeModel(upgradeModel),
+          _settingsModel(settingsModel),
           _hudCoinsFactory(hudCoinsFactory),
           _audioService(audioService),
           _disposer(disposer) {}
@@ -26,6 +33,7 @@ public:
 private:
     MapView& _view;
     upgrades::IUpgradeModel& _upgradeModel;
+    settings::ISettingsModel& _settingsModel;
     const hud_coins::HudCoinsController::Factory& _hudCoinsFactory;
     audio::IAudioService& _audioService;
     lifetime::IDisposer& _disposer;

@@ -39,9 +39,10 @@ std::shared_ptr<engine::scene::Node> MapView::Create(engine::assets::ArtKit& art
     auto& upgrades =
         popups::AddButton(*root, art, "upgradesButton", "button/orange", "Upgrades", {-340, -840}, {340, 150});
     upgrades.GetNode().SetActive(false);
+    auto& settings = popups::AddIconButton(*root, art, "settingsButton", "icon/settings", {430, 860}, {150, 150});
 
     root->AddComponent<MapView>(
-        Parts{canvas, content, layout, scroll, upgrades, coins, *card->GetComponent<MapChapterView>()}, art);
+        Parts{canvas, content, layout, scroll, upgrades, settings, coins, *card->GetComponent<MapChapterView>()}, art);
     return root;
 }
 

@@ -34,13 +34,14 @@ public:
         engine::ui::VerticalLayoutGroup& contentLayout;
         engine::ui::ScrollRect& scrollRect;
         engine::ui::Button& upgradesButton;
+        engine::ui::Button& settingsButton;
         hud_coins::HudCoinsView& hudCoinsView;
         MapChapterView& firstChapter;
     };
 
     // The canvas root "MapView" with "background", "scrollRect" (its "content"
     // holds "mapTop" and the first "MapChapterView"), the coins counter
-    // "hudCoinsView" and "upgradesButton".
+    // "hudCoinsView", "settingsButton" and "upgradesButton".
     // `tweens` runs the scroll's animations.
     static std::shared_ptr<engine::scene::Node> Create(engine::assets::ArtKit& art,
                                                        engine::tween::TweenManager& tweens);
@@ -50,6 +51,7 @@ public:
     engine::scene::Canvas& Canvas() const { return _parts.canvas; }
     engine::ui::ScrollRect& ScrollRect() const { return _parts.scrollRect; }
     engine::ui::Button& UpgradesButton() const { return _parts.upgradesButton; }
+    engine::ui::Button& SettingsButton() const { return _parts.settingsButton; }
     hud_coins::HudCoinsView& HudCoinsView() const { return _parts.hudCoinsView; }
     // In chapter order, chapter 1 first.
     const std::vector<MapChapterView*>& Chapters() const { return _chapters; }

@@ -22,8 +22,11 @@ std::shared_ptr<engine::scene::Node> PromptPanelView::CreateRoot(std::string nam
 void PromptPanelView::Fill(PromptPanelView& view, engine::scene::Node& root, engine::assets::ArtKit& art,
                            const Texts& texts) {
     auto& content = popups::AddPopupFrame(root, art, KContentSize).GetNode();
-    popups::AddText(content, "titleText", texts.title, 72, {0, 320}, {800, 120}).color = KTextColor;
-    popups::AddText(content, "messageText", texts.message, 50, {0, 60}, {780, 320}).color = KTextColor;
+    for (auto* text : {&popups::AddText(content, "titleText", texts.title, 72, {0, 320}, {800, 120}),
+                       &popups::AddText(content, "messageText", texts.message, 50, {0, 60}, {780, 320})}) {
+        text->color = KTextColor;
+        text->alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
+    }
     view.SetCloseButton(popups::AddButton(content, art, "closeButton", "icon/close", "", {400, 410}, {120, 120}));
     view._yesButton = popups::WeakOf(
         popups::AddButton(content, art, "yesButton", "button/green", texts.yes, {200, -300}, KButtonSize));

@@ -9,10 +9,12 @@ namespace notifications {
 using engine::di::Context;
 
 void PushNotificationInstaller::InstallBindings(Context& context) {
-    context.Bind<PushNotificationFactory>([](Context& c) {
-        return std::make_shared<PushNotificationFactory>(*c.Resolve<IPushNotificationConfig>(),
-                                                         *c.Resolve<engine::platform::Random>());
-    });
+    context
+        .Bind<PushNotificationFactory>([](Context& c) {
+            return std::make_shared<PushNotificationFactory>(*c.Resolve<IPushNotificationConfig>(),
+                                                             *c.Resolve<engine::platform::Random>());
+        })
+        .AsSelf();
     context
         .Bind<AndroidPushNotificationConnection>([](Context& c) {
             return std::make_shared<AndroidPushNotificationConnection>(*c.Resolve<IPushNotificationConfig>(),

@@ -16,9 +16,11 @@ void SettingsInstaller::InstallBindings(Context& context) {
                                                            *c.Resolve<engine::platform::LinkOpener>());
         })
         .AsSelf();
-    context.Bind<links::EmailUtility>([](Context& c) {
-        return std::make_shared<links::EmailUtility>(*c.Resolve<engine::platform::LinkOpener>());
-    });
+    context
+        .Bind<links::EmailUtility>([](Context& c) {
+            return std::make_shared<links::EmailUtility>(*c.Resolve<engine::platform::LinkOpener>());
+        })
+        .AsSelf();
     context
         .Bind<SettingsModel>([](Context& c) { return std::make_shared<SettingsModel>(*c.Resolve<lifetime::IDisposer>()); })
         .As<ISettingsModel>();

@@ -15,16 +15,21 @@ constexpr float KRowX = -160;
 constexpr float KSwitchX = 240;
 constexpr Vec2 KSwitchSize{240, 110};
 constexpr Vec2 KLinkButtonSize{600, 130};
+const Color KTextColor = Color::FromRgb(0x4A3B2A);
+constexpr engine::ui::Alignment KCentred{engine::ui::HorizontalAlignment::Center,
+                                             engine::ui::VerticalAlignment::Middle};
 
 }  // namespace
 
 engine::ui::Toggle& SettingsPopupView::AddSwitch(engine::scene::Node& parent, engine::assets::ArtKit& art,
                                                  std::string name, std::string label, float y) {
     auto& text = popups::AddText(parent, name + "Label", std::move(label), 56, {KRowX, y}, {420, 110});
-    text.color = Color::FromRgb(0x4A3B2A);
+    text.color = KTextColor;
+    text.alignment = {engine::ui::HorizontalAlignment::Left, engine::ui::VerticalAlignment::Middle};
     auto& rect = popups::AddRect(parent, std::move(name), {KSwitchX, y}, KSwitchSize);
     auto& image = popups::AddImage(rect.GetNode(), art, "button/grey");
     auto& state = popups::AddText(rect.GetNode(), "state", "OFF", 48, {0, 4}, KSwitchSize);
+    state.alignment = KCentred;
     state.raycastTarget = false;
     auto& toggle = rect.GetNode().AddComponent<engine::ui::Toggle>();
     const auto on = art.Sprite("button/green").value_or(engine::gfx::Sprite{});
@@ -43,7 +48,8 @@ std::shared_ptr<engine::scene::Node> SettingsPopupView::Create(engine::assets::A
     auto& view = root->AddComponent<SettingsPopupView>();
 
     auto& title = popups::AddText(content, "titleText", "Settings", 80, {0, 530}, {800, 120});
-    title.color = Color::FromRgb(0x4A3B2A);
+    title.color = KTextColor;
+    title.alignment = KCentred;
     auto& close = popups::AddButton(content, art, "closeButton", "icon/close", "", {400, 590}, {120, 120});
     view.SetCloseButton(close);
 

@@ -19,6 +19,7 @@
 #include "game/gameplay/hud_coins/hud_coins_installer.hpp"
 #include "game/gameplay/level/level_installer.hpp"
 #include "game/gameplay/particles/particle_target_service.hpp"
+#include "game/services/settings/settings_model.hpp"
 #include "tests/support/silent_analytics.hpp"
 
 namespace content_scenes::testing {
@@ -79,6 +80,10 @@ ContentScenesWorld::ContentScenesWorld(WorldSettings settings)
             return std::make_shared<pausing::PauseService>(*c.Resolve<lifetime::IDisposer>(), loop.Time());
         })
         .As<pausing::IPauseService>();
+    game->Bind<settings::SettingsModel>([](Context& c) {
+            return std::make_shared<settings::SettingsModel>(*c.Resolve<lifetime::IDisposer>());
+        })
+        .As<settings::ISettingsModel>();
     game->Install(transitions::ScreenTransitionInstaller());
     game->Install(resources::ResourcesInstaller());
     game->Bind<particles::ParticleTargetService>().As<particles::IParticleTargetService>();

@@ -31,6 +31,7 @@
 #include "game/gameplay/particles/particles_installer.hpp"
 #include "game/gameplay/tutorial/tutorial_installer.hpp"
 #include "game/progression/level_won/win_level_view.hpp"
+#include "game/services/settings/settings_model.hpp"
 
 namespace gameplay_scene::testing {
 
@@ -116,6 +117,10 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
         })
         .As<pausing::IPauseService>()
         .AsSelf();
+    game->Bind<settings::SettingsModel>([](Context& c) {
+            return std::make_shared<settings::SettingsModel>(*c.Resolve<lifetime::IDisposer>());
+        })
+        .As<settings::ISettingsModel>();
     game->Install(transitions::ScreenTransitionInstaller());
     game->Install(resources::ResourcesInstaller());
     game->Install(particles::ParticlesInstaller(viewsRoot));

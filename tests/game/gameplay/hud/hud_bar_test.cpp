@@ -10,6 +10,7 @@
 #include "game/gameplay/hud_coins/hud_coins_installer.hpp"
 #include "game/gameplay/particles/particle_target_service.hpp"
 #include "game/gameplay/tutorial/tutorial_model.hpp"
+#include "game/services/settings/settings_model.hpp"
 #include "hud_fakes.hpp"
 #include "tests/game/frame/popups/click.hpp"
 #include "tests/support/recording_audio_service.hpp"
@@ -30,7 +31,7 @@ protected:
         _view = _viewRoot->GetComponent<hud::HudView>();
         _controller = std::make_unique<hud::HudController>(
             *_view, _sceneChange, _sceneChange, _tutorial, _pause,
-            *_context->Resolve<hud_coins::HudCoinsController::Factory>(), *_resources, _audio, *_sceneScope);
+            *_context->Resolve<hud_coins::HudCoinsController::Factory>(), *_resources, _audio, _settings, *_sceneScope);
         _controller->Initialize();
         Frame();
     }
@@ -58,6 +59,7 @@ protected:
     tutorial::TutorialModel _tutorial{_savegame, _gameScope};
     test_support::SwitchablePause _pause{true};  // the game starts paused
     test_support::RecordingAudioService _audio;
+    settings::SettingsModel _settings{_gameScope};
     engine::tween::TweenManager _tweens;
     engine::assets::ArtKit _art;
     std::shared_ptr<engine::scene::Node> _viewRoot = hud::HudView::Create(_art, _tweens);
@@ -76,6 +78,15 @@ TEST_F(HudBarTest, TheMapButtonCoversTheScreenPausesThenLoadsTheMap) {
     EXPECT_EQ(_steps, (std::vector<std::string>{"clouds", "load 3"}));
     _sceneChange.Finish();
     EXPECT_EQ(_steps, (std::vector<std::string>{"clouds", "load 3", "fade in"}));
+}
+
+TEST_F(HudBarTest, TheSettingsButtonClicksAndAsksForTheSettingsPopup) {
+    int asked = 0;
+    _gameScope.Add(_settings.OpenSettingsCommand().Subscribe([&asked](engine::rx::Unit) { ++asked; }));
+    popups::testing::Click(_view->SettingsButton());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(_audio.played, std::vector<std::string>{"click"});
+    EXPECT_TRUE(_view->SettingsButton().GetNode().ActiveSelf());
 }
 
 TEST_F(HudBarTest, CloudsThatCoverAnEndedSceneLoadNothing) {
@@ -99,7 +110,6 @@ TEST_F(HudBarTest, TutorialsLiftTheCounterAndTheMapButtonWithTheirArrows) {
     _tutorial.WallpapersTutorial().SetValue(TutorialProgressType::Finished);
     EXPECT_FALSE(parts.mapButtonCanvas.overrideSorting);
     EXPECT_FALSE(parts.mapNotification.ActiveSelf()) << "nothing to claim without the album";
-    EXPECT_FALSE(_view->SettingsButton().GetNode().ActiveSelf()) << "no settings popup yet";
 }
 
 TEST_F(HudBarTest, CoinsStillFlyingWhenTheSceneEndsAreShownAtOnce) {

@@ -44,10 +44,13 @@ protected:
     MapChapterView& Card(int chapter) const { return *View().Chapters().at(static_cast<size_t>(chapter - 1)); }
 
     // Paths of the buttons on the map that take a press now.
-    std::vector<std::string> PressableButtons() const {
+    // The level markers that take a press.
+    std::vector<std::string> PressableMarkers() const {
         std::vector<std::string> paths;
-        for (auto* button : View().GetNode().GetComponentsInChildren<engine::ui::Button>())
-            if (button->interactable) paths.push_back(button->GetNode().Path());
+        for (auto* button : View().GetNode().GetComponentsInChildren<engine::ui::Button>()) {
+            const auto path = button->GetNode().Path();
+            if (button->interactable && path.find("MapLevelView_") != std::string::npos) paths.push_back(path);
+        }
         return paths;
     }
 
@@ -124,7 +127,7 @@ TEST_P(MapCurrentMarkerTest, OnlyTheCurrentMarkerTakesAPressAndItStartsTheLevelB
     const int level = GetParam();
     Open(level);
     const std::string marker = "MapLevelView_" + std::to_string(level) + "/button";
-    const auto pressable = PressableButtons();
+    const auto pressable = PressableMarkers();
     ASSERT_EQ(pressable.size(), 1u);
     EXPECT_TRUE(pressable[0].ends_with(marker)) << pressable[0];
 
