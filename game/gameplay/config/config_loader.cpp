@@ -1,6 +1,6 @@
 #include "game/gameplay/config/config_loader.hpp"
 
-#include "game/gameplay/config/config_node.hpp"
+#include "game/frame/configs/config_node.hpp"
 
 namespace configs {
 

@@ -1,6 +1,6 @@
 #include "game/progression/map/map_config.hpp"
 
-#include "game/gameplay/config/config_node.hpp"
+#include "game/frame/configs/config_node.hpp"
 
 namespace chapter_map {
 

@@ -5,11 +5,7 @@
 #include "game/gameplay/core/i_upgrade_model.hpp"
 #include "game/gameplay/hud_coins/hud_coins_controller.hpp"
 #include "game/progression/map/map_view.hpp"
-<<<<<<< HEAD
-=======
-#include "game/progression/upgrades/i_upgrade_model.hpp"
 #include "game/services/settings/i_settings_model.hpp"
->>>>>>> 3947690 (Settings, reminders and rate-us in the game: the HUD's and the map's settings buttons open the settings popup, leaving the app schedules reminders, --from-notification starts from one, and level nine asks for a rating)
 
 namespace chapter_map {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "engine/platform/link_opener.hpp"
-#include "game/gameplay/config/config_node.hpp"
+#include "game/frame/configs/config_node.hpp"
 
 namespace links {
 

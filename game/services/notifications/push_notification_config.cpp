@@ -1,6 +1,6 @@
 #include "game/services/notifications/push_notification_config.hpp"
 
-#include "game/gameplay/config/config_node.hpp"
+#include "game/frame/configs/config_node.hpp"
 
 namespace notifications {
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/gameplay/config/config_error.hpp"
+#include "game/frame/configs/config_error.hpp"
 #include "game/gameplay/config/config_loader.hpp"
 
 using namespace configs;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/art_kit.hpp"
-#include "game/gameplay/config/config_error.hpp"
+#include "game/frame/configs/config_error.hpp"
 
 namespace chapter_map {
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/platform/recording_link_opener.hpp"
-#include "game/gameplay/config/config_error.hpp"
+#include "game/frame/configs/config_error.hpp"
 #include "game/services/links/app_store_helper.hpp"
 #include "game/services/links/email_utility.hpp"
 #include "game/services/links/links_config.hpp"

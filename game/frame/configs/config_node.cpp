@@ -1,4 +1,4 @@
-#include "game/gameplay/config/config_node.hpp"
+#include "game/frame/configs/config_node.hpp"
 
 #include <array>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/platform/text_file.hpp"
-#include "game/gameplay/config/config_error.hpp"
+#include "game/frame/configs/config_error.hpp"
 
 namespace configs {
 
