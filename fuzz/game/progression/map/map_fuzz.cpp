@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fuzz/support/fuzz_support.hpp"
-#include "game/gameplay/config/config_error.hpp"
+#include "game/frame/configs/config_error.hpp"
 #include "game/progression/map/map_config.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
