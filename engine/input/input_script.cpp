@@ -106,10 +106,14 @@ InputScript InputScript::Parse(std::string_view text) {
 }
 
 InputScript InputScript::Load(const std::filesystem::path& path) {
-    const auto text = platform::ReadTextFile(path);
-    if (!text) throw InputScriptError("cannot open the input script " + path.string());
+    std::string text;
     try {
-        return Parse(*text);
+        text = platform::ReadTextFileOrThrow(path);
+    } catch (const std::runtime_error& error) {
+        throw InputScriptError(error.what());
+    }
+    try {
+        return Parse(text);
     } catch (const InputScriptError& error) {
         throw InputScriptError(path.string() + ": " + error.what());
     }

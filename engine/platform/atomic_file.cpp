@@ -1,5 +1,6 @@
 #include "engine/platform/atomic_file.hpp"
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -16,6 +17,26 @@
 namespace engine::platform {
 
 namespace {
+
+constexpr std::string_view KTemporarySuffix = ".tmp-";
+// mkstemp's six random characters.
+constexpr std::size_t KTemporaryRandomLength = 6;
+
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+// Brings the folder entry of a rename to the disk. Some file systems cannot sync a
+// folder (EINVAL); they have nothing to lose.
+bool SyncFolderOf(const std::filesystem::path& path) {
+    const int descriptor = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL;
+    const int cause = errno;
+    ::close(descriptor);
+    errno = cause;
+    return synced;
+}
 
 bool WriteAll(int descriptor, std::string_view contents) {
     while (!contents.empty()) {
@@ -49,7 +70,7 @@ void WriteFileAtomicallyOrThrow(const std::filesystem::path& path, std::string_v
         std::error_code error;
         std::filesystem::create_directories(path.parent_path(), error);
     }
-    std::string pattern = path.string() + ".tmp-XXXXXX";
+    std::string pattern = path.string() + std::string(KTemporarySuffix) + std::string(KTemporaryRandomLength, 'X');
     std::vector<char> temporary(pattern.begin(), pattern.end());
     temporary.push_back('\0');
     int descriptor = ::mkstemp(temporary.data());
@@ -60,11 +81,32 @@ void WriteFileAtomicallyOrThrow(const std::filesystem::path& path, std::string_v
     else if (::fsync(descriptor) != 0) failedStep = "flushing";
     if (::close(descriptor) != 0 && !failedStep) failedStep = "closing";
     if (!failedStep && std::rename(temporary.data(), path.c_str()) != 0) failedStep = "renaming";
-    if (!failedStep) return;
+    if (!failedStep) {
+        if (!SyncFolderOf(path)) Fail(path, "syncing the folder");
+        return;
+    }
     int cause = errno;
     ::unlink(temporary.data());
     errno = cause;
     Fail(path, failedStep);
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + std::string(KTemporarySuffix);
+    std::error_code error;
+    std::vector<std::filesystem::path> stale;
+    for (std::filesystem::directory_iterator it(FolderOf(path), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeError;
+        if (name.size() == prefix.size() + KTemporaryRandomLength && name.starts_with(prefix) &&
+            it->symlink_status(typeError).type() == std::filesystem::file_type::regular)
+            stale.push_back(it->path());
+    }
+    for (const auto& file : stale) {
+        if (!std::filesystem::remove(file, error))
+            Log::Warning(fmt::format("Cannot remove the stale temporary file {}: {}", file.string(), error.message()));
+    }
 }
 
 }  // namespace engine::platform

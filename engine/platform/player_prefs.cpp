@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/platform/atomic_file.hpp"
+#include "engine/platform/json_text.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/text_file.hpp"
 
@@ -91,29 +92,33 @@ bool PlayerPrefs::Save() {
 }
 
 void PlayerPrefs::Load() {
+    RemoveStaleTemporaries(_file);
     std::error_code error;
-    if (!std::filesystem::exists(_file, error)) return;
-    const auto text = ReadTextFile(_file);
-    const auto json = nlohmann::json::parse(text.value_or(""), nullptr, false);
-    bool valid = text && json.is_object();
-    if (valid) {
+    if (!std::filesystem::exists(std::filesystem::symlink_status(_file, error))) return;
+    std::string problem;
+    try {
+        const auto json = ParseJson<nlohmann::json>(ReadTextFileOrThrow(_file));
+        if (!json.is_object()) throw JsonError("not a JSON object");
         for (const auto& [key, value] : json.items()) {
             if (auto number = IntOf(value)) {
                 _values.emplace(key, Value(*number));
             } else if (value.is_string()) {
                 _values.emplace(key, Value(value.get<std::string>()));
             } else {
-                valid = false;
-                break;
+                throw JsonError(fmt::format("\"{}\" is neither a whole number nor text", Excerpt(key)));
             }
         }
+        return;
+    } catch (const std::runtime_error& unreadable) {
+        problem = unreadable.what();
     }
-    if (valid) return;
     _values.clear();
+    // Moved, not copied: whatever the path holds (a link, a pipe) is kept as it is,
+    // and nothing is ever written through a link at the copy's path.
     auto broken = _file;
     broken += kBrokenSuffix;
-    std::filesystem::copy_file(_file, broken, std::filesystem::copy_options::overwrite_existing, error);
-    Log::Error(fmt::format("The preferences in {} are unreadable; starting empty{}", _file.string(),
+    std::filesystem::rename(_file, broken, error);
+    Log::Error(fmt::format("The preferences in {} are unreadable ({}); starting empty{}", _file.string(), problem,
                            error ? fmt::format(" (keeping a copy failed: {})", error.message())
                                  : fmt::format(", a copy is kept in {}", broken.string())));
 }

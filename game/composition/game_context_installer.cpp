@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/i_device_clock.hpp"
 #include "game/composition/chapter_music.hpp"
+#include "game/composition/saved_element_levels.hpp"
 #include "game/frame/audio/audio_installer.hpp"
 #include "game/frame/busy/activity_indicator_installer.hpp"
 #include "game/frame/controls/overlay_camera_view.hpp"
@@ -40,10 +41,11 @@ namespace {
 // The save file is loaded here, before any other game binding exists.
 std::shared_ptr<savegame::SavegameService> LoadSavegame(Context& context) {
     auto lifecycle = context.Resolve<engine::platform::AppLifecycle>();
+    const int maxElementLevel = MaxSavedElementLevel(*context.Resolve<configs::ElementsConfig>());
     return std::make_shared<savegame::SavegameService>(
         context.Resolve<engine::platform::DataFolder>()->Path().string(),
         *context.Resolve<engine::time::IDeviceClock>(),
-        lifecycle->OnApplicationPause(), lifecycle->OnApplicationQuit());
+        lifecycle->OnApplicationPause(), lifecycle->OnApplicationQuit(), maxElementLevel);
 }
 
 // Popups, panels and the map draw their canvases through this camera, above the

@@ -9,6 +9,7 @@
 
 #include "engine/audio/note_name.hpp"
 #include "engine/audio/tempo.hpp"
+#include "engine/platform/json_text.hpp"
 #include "game/frame/utility/optional_content_file.hpp"
 
 namespace audio {
@@ -16,6 +17,7 @@ namespace {
 
 using engine::audio::ClipRecipe;
 using engine::audio::Tone;
+using engine::platform::Excerpt;
 using nlohmann::json;
 
 [[noreturn]] void Fail(std::string_view where, std::string_view what) {
@@ -59,7 +61,7 @@ const json& ObjectField(const json& object, const char* key, std::string_view wh
 
 double NoteHertz(std::string_view note, std::string_view where) {
     const auto hertz = engine::audio::NoteFrequency(note);
-    if (!hertz) Fail(where, std::string(note).insert(0, 1, '"') + "\" is not a note");
+    if (!hertz) Fail(where, "\"" + Excerpt(note) + "\" is not a note");
     return *hertz;
 }
 
@@ -74,7 +76,7 @@ engine::audio::Waveform ReadWaveform(const json& object, std::string_view where)
         {"Saw", engine::audio::Waveform::Saw},
         {"Noise", engine::audio::Waveform::Noise}};
     const auto found = KWaveforms.find(name);
-    if (found == KWaveforms.end()) Fail(where, "unknown waveform \"" + name + "\"");
+    if (found == KWaveforms.end()) Fail(where, "unknown waveform \"" + Excerpt(name) + "\"");
     return found->second;
 }
 
@@ -120,7 +122,7 @@ Tone ReadTone(const json& object, std::string_view where) {
 }
 
 SoundRecipe ReadEffect(const std::string& name, const json& object) {
-    const std::string where = "effect " + name;
+    const std::string where = "effect " + Excerpt(name);
     if (!object.is_object()) Fail(where, "must be an object");
     SoundRecipe sound;
     sound.volume = static_cast<float>(Number(object, "volume", sound.volume, where));
@@ -169,7 +171,7 @@ void ReadVoice(const json& voice, const engine::audio::Tempo& tempo, ClipRecipe&
 }
 
 ClipRecipe ReadMusic(const std::string& name, const json& object) {
-    const std::string where = "music " + name;
+    const std::string where = "music " + Excerpt(name);
     if (!object.is_object()) Fail(where, "must be an object");
     engine::audio::Tempo tempo;
     tempo.beatsPerMinute = Number(object, "tempo", tempo.beatsPerMinute, where);
@@ -192,8 +194,8 @@ ClipRecipe ReadMusic(const std::string& name, const json& object) {
 AudioContent AudioContent::Parse(std::string_view text) {
     json root;
     try {
-        root = json::parse(text);
-    } catch (const json::exception& error) {
+        root = engine::platform::ParseJson<json>(text);
+    } catch (const engine::platform::JsonError& error) {
         Fail("audio content", error.what());
     }
     if (!root.is_object()) Fail("audio content", "must be an object");

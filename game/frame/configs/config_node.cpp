@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/platform/json_text.hpp"
 #include "engine/platform/text_file.hpp"
 #include "game/frame/configs/config_error.hpp"
 
@@ -31,16 +32,18 @@ ConfigNode::ConfigNode(const nlohmann::json& value, std::string file, std::strin
     : _value(value), _file(std::move(file)), _path(std::move(path)) {}
 
 std::string ConfigNode::ReadFile(const std::filesystem::path& path) {
-    auto text = engine::platform::ReadTextFile(path);
-    if (!text) throw ConfigError(path.filename().string() + ": cannot be read from " + path.string());
-    return std::move(*text);
+    try {
+        return engine::platform::ReadTextFileOrThrow(path);
+    } catch (const std::runtime_error& error) {
+        throw ConfigError(path.filename().string() + ": " + error.what());
+    }
 }
 
 nlohmann::json ConfigNode::ParseRoot(const std::string& text, const std::string& file) {
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
+        root = engine::platform::ParseJson<nlohmann::json>(text);
+    } catch (const engine::platform::JsonError& error) {
         throw ConfigError(file + ": " + error.what());
     }
     if (!root.is_object()) throw ConfigError(file + ": the content must be a JSON object");
@@ -127,7 +130,7 @@ engine::tween::Ease ConfigNode::EaseOr(const std::string& key, engine::tween::Ea
     const std::string name = String(key);
     for (const auto& [easeName, ease] : KEases)
         if (name == easeName) return ease;
-    Fail(key, "names no known ease (\"" + name + "\")");
+    Fail(key, "names no known ease (\"" + engine::platform::Excerpt(name) + "\")");
 }
 
 void ConfigNode::Fail(const std::string& key, const std::string& problem) const {

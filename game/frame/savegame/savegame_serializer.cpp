@@ -1,5 +1,6 @@
 #include "game/frame/savegame/savegame_serializer.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/platform/json_text.hpp"
 #include "engine/time/round_trip_text.hpp"
 #include "game/frame/savegame/json_integer.hpp"
 #include "game/frame/savegame/savegame_factory.hpp"
@@ -18,6 +20,7 @@ namespace savegame {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using engine::platform::JsonExcerpt;
 using engine::time::DateTime;
 using engine::time::DateTimeOffset;
 using engine::time::TimeSpan;
@@ -111,20 +114,20 @@ public:
     void Read(const Json& value, float& field, const std::string& path) {
         if (!value.is_number()) Fail(path, "is not a number");
         const double number = value.get<double>();
-        if (!std::isfinite(static_cast<float>(number))) Fail(path, "is out of range: " + value.dump());
+        if (!std::isfinite(static_cast<float>(number))) Fail(path, "is out of range: " + JsonExcerpt(value));
         field = static_cast<float>(number);
     }
     void Read(const Json& value, DateTime& field, const std::string& path) {
         const auto parsed = value.is_string() ? engine::time::ParseRoundTrip(value.get<std::string>(), _localOffset)
                                               : std::nullopt;
-        if (!parsed) Fail(path, "is not a date-time: " + value.dump());
+        if (!parsed) Fail(path, "is not a date-time: " + JsonExcerpt(value));
         field = *parsed;
     }
     void Read(const Json& value, DateTimeOffset& field, const std::string& path) {
         const auto parsed =
             value.is_string() ? engine::time::ParseRoundTripOffset(value.get<std::string>(), _localOffset)
                               : std::nullopt;
-        if (!parsed) Fail(path, "is not a date-time with offset: " + value.dump());
+        if (!parsed) Fail(path, "is not a date-time with offset: " + JsonExcerpt(value));
         field = *parsed;
     }
 
@@ -134,9 +137,9 @@ private:
     }
 
     static int64_t Integer(const Json& value, const std::string& path, int64_t min, int64_t max) {
-        if (!value.is_number_integer()) Fail(path, "is not an integer: " + value.dump());
+        if (!value.is_number_integer()) Fail(path, "is not an integer: " + JsonExcerpt(value));
         const auto number = IntegerIn(value, min, max);
-        if (!number) Fail(path, "is out of range: " + value.dump());
+        if (!number) Fail(path, "is out of range: " + JsonExcerpt(value));
         return *number;
     }
 
@@ -147,16 +150,38 @@ private:
     TimeSpan _localOffset;
 };
 
-void NormaliseBoard(std::optional<BoardSavegame>& board) {
-    if (!board) {
+[[noreturn]] void FailLevel(const std::string& path, int level) {
+    throw SavegameFormatError("\"" + path + "\" is out of range: " + std::to_string(level));
+}
+
+bool StoresNoCell(const BoardSavegame& board) {
+    return std::ranges::all_of(board.Rows, [](const RowSavegame& row) { return row.Elements.empty(); });
+}
+
+// A record that stores no cell at all (no rows, or rows without cells) is no board:
+// played as stored it would be an empty board that the connect tutorial never
+// refills.
+void NormaliseBoard(std::optional<BoardSavegame>& board, int maxElementLevel) {
+    if (!board || StoresNoCell(*board)) {
         board = SavegameFactory::CreateInitialBoard();
         return;
     }
     board->Rows.resize(KBoardSize);
-    for (auto& row : board->Rows) {
-        row.Elements.resize(KBoardSize);
-        for (int& level : row.Elements) level = std::max(level, 0);
+    for (size_t y = 0; y < KBoardSize; ++y) {
+        auto& levels = board->Rows[y].Elements;
+        levels.resize(KBoardSize);
+        for (size_t x = 0; x < KBoardSize; ++x) {
+            if (levels[x] < 0 || levels[x] > maxElementLevel)
+                FailLevel("Board.Rows[" + std::to_string(y) + "].Elements[" + std::to_string(x) + "]", levels[x]);
+        }
     }
+}
+
+// New board elements are drawn from the minimum level to two above it.
+void NormaliseMinimumElementLevel(int& minimum, int maxElementLevel) {
+    constexpr int KRefillSpan = 2;
+    if (minimum > maxElementLevel - KRefillSpan) FailLevel("Upgrades.MinimumElementLevel", minimum);
+    minimum = std::max(minimum, 1);
 }
 
 }  // namespace
@@ -169,10 +194,11 @@ std::string SavegameSerializer::ToText(const Savegame& savegame, TimeSpan localO
     return ToJson(savegame, localOffset).dump();
 }
 
-Savegame SavegameSerializer::FromJson(const Json& document, TimeSpan localOffset) {
+Savegame SavegameSerializer::FromJson(const Json& document, TimeSpan localOffset, int maxElementLevel) {
     Savegame savegame;
     Reader(localOffset).Read(document, savegame, "");
-    NormaliseBoard(savegame.Board);
+    NormaliseBoard(savegame.Board, maxElementLevel);
+    NormaliseMinimumElementLevel(savegame.Upgrades.MinimumElementLevel, maxElementLevel);
     savegame.Slots.SlotColumnPositions.resize(KSlotColumns);
     return savegame;
 }

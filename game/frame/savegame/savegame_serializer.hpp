@@ -4,10 +4,12 @@
 // their round-trip text. Reading replaces whatever the record constructors made with
 // what the file holds: a missing or null key keeps the new-game value, unknown keys
 // are ignored, lists are read back exactly. Then the board is made whole (five rows
-// of five cells, no negative levels; the initial board when there is none) and the
-// slot machine gets exactly three column positions. A value of the wrong type, an
-// enumeration or integer out of its range or a malformed date throws
-// SavegameFormatError naming the key.
+// of five cells; the initial board when the record stores no cell at all), a
+// minimum element level below 1 reads as 1, and the slot machine gets exactly three
+// column positions. A value of the wrong type, an enumeration or integer out of its
+// range, a board level that is negative or above the highest element level, a
+// minimum element level whose refills (it and two above) would lie above that, or a
+// malformed date throws SavegameFormatError naming the key.
 #include <stdexcept>
 #include <string>
 
@@ -30,7 +32,9 @@ public:
     // `localOffset` is the device's offset from UTC, for local date-times.
     static nlohmann::ordered_json ToJson(const Savegame& savegame, engine::time::TimeSpan localOffset);
     static std::string ToText(const Savegame& savegame, engine::time::TimeSpan localOffset);
-    static Savegame FromJson(const nlohmann::ordered_json& document, engine::time::TimeSpan localOffset);
+    // `maxElementLevel`: the highest element level the game can make.
+    static Savegame FromJson(const nlohmann::ordered_json& document, engine::time::TimeSpan localOffset,
+                             int maxElementLevel);
 };
 
 }  // namespace savegame

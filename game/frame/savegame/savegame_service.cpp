@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/json_text.hpp"
 #include "engine/platform/log.hpp"
 #include "game/frame/savegame/savegame_factory.hpp"
 #include "game/frame/savegame/savegame_migrator.hpp"
@@ -20,17 +21,20 @@ using engine::platform::Log;
 
 SavegameService::SavegameService(const std::string& dataFolder, const engine::time::IDeviceClock& clock,
                                  engine::rx::Observable<bool> appPaused,
-                                 engine::rx::Observable<engine::rx::Unit> appQuit)
+                                 engine::rx::Observable<engine::rx::Unit> appQuit, int maxElementLevel)
     : _file((std::filesystem::path(dataFolder) / KFileName).string()),
       _clock(clock),
+      _maxElementLevel(maxElementLevel),
       _appPaused(std::move(appPaused)),
       _appQuit(std::move(appQuit)),
       _preSaveCallback(std::make_shared<engine::rx::Subject<Savegame*>>()) {
     _disposable.Add(engine::rx::MakeDisposable([subject = _preSaveCallback] { subject->OnCompleted(); }));
+    _file.RemoveStaleTemporaries();
     Load();
 }
 
 void SavegameService::Save(bool ignoreCallback) {
+    if (_leaveFileAlone) return;
     if (!ignoreCallback) _preSaveCallback->OnNext(_savegame.get());
     try {
         _file.Write(SavegameSerializer::ToText(*_savegame, _clock.LocalOffset()));
@@ -40,11 +44,13 @@ void SavegameService::Save(bool ignoreCallback) {
 }
 
 void SavegameService::ResetSavegame() {
+    _leaveFileAlone = false;
     _savegame = std::make_shared<Savegame>(SavegameFactory::Create(_clock));
     Save(true);
 }
 
 void SavegameService::LoadSavegame(const std::string& jsonString) {
+    _leaveFileAlone = false;
     try {
         _file.Write(jsonString);
     } catch (const std::exception& error) {
@@ -74,8 +80,9 @@ void SavegameService::Load() {
     }
     nlohmann::ordered_json document;
     try {
-        document = nlohmann::ordered_json::parse(_file.Read());
-        if (!document.is_object()) throw SavegameFormatError("Savegame is not a JSON object: " + document.dump());
+        document = engine::platform::ParseJson<nlohmann::ordered_json>(_file.Read());
+        if (!document.is_object())
+            throw SavegameFormatError("Savegame is not a JSON object: " + engine::platform::JsonExcerpt(document));
     } catch (const std::exception& error) {
         ReplaceUnusableFile(KParsingError, error);
         return;
@@ -87,7 +94,7 @@ void SavegameService::Load() {
         return;
     }
     try {
-        _savegame = std::make_shared<Savegame>(SavegameSerializer::FromJson(document, _clock.LocalOffset()));
+        _savegame = std::make_shared<Savegame>(SavegameSerializer::FromJson(document, _clock.LocalOffset(), _maxElementLevel));
     } catch (const std::exception& error) {
         ReplaceUnusableFile(KParsingError, error);
         return;
@@ -98,9 +105,12 @@ void SavegameService::Load() {
 void SavegameService::ReplaceUnusableFile(const char* prefix, const std::exception& error) {
     Log::Error(prefix + std::string(error.what()));
     try {
-        _file.CopyAside();
-    } catch (const std::exception& copyError) {
-        Log::Error(std::string("Error keeping a copy of the Savegame: ") + copyError.what());
+        _file.MoveAside();
+    } catch (const std::exception& keepError) {
+        Log::Error(std::string("Error keeping a copy of the Savegame, so it is left as it is and this game is "
+                               "not saved: ") +
+                   keepError.what());
+        _leaveFileAlone = true;
     }
     CreateNewGame();
 }

@@ -2,9 +2,10 @@
 // Loads "savegame.json" from the data folder when it is made (migrating older
 // versions, or starting a new game when there is no usable file) and writes the
 // whole root on request, when the app goes to the background or quits, and when the
-// game context ends. A file that cannot be used is copied aside as
-// "savegame.json.broken" before the new game replaces it. A save that fails is
-// logged and leaves the root in memory as it was.
+// game context ends. A file that cannot be used is kept aside as
+// "savegame.json.broken" before the new game replaces it; when it cannot be kept,
+// it is left where it is and this run's new game is not saved over it. A save that
+// fails is logged and leaves the root in memory as it was.
 #include <memory>
 #include <string>
 
@@ -25,9 +26,11 @@ public:
     static constexpr const char* KFileName = "savegame.json";
 
     // `appPaused` emits true when the app goes to the background and false when it
-    // returns; `appQuit` emits once when the app quits.
+    // returns; `appQuit` emits once when the app quits. `maxElementLevel` is the
+    // highest element level a file may hold (see SavegameSerializer::FromJson).
     SavegameService(const std::string& dataFolder, const engine::time::IDeviceClock& clock,
-                    engine::rx::Observable<bool> appPaused, engine::rx::Observable<engine::rx::Unit> appQuit);
+                    engine::rx::Observable<bool> appPaused, engine::rx::Observable<engine::rx::Unit> appQuit,
+                    int maxElementLevel);
     SavegameService(const SavegameService&) = delete;
     SavegameService& operator=(const SavegameService&) = delete;
 
@@ -52,6 +55,10 @@ private:
 
     SavegameFile _file;
     const engine::time::IDeviceClock& _clock;
+    int _maxElementLevel;
+    // Set when an unusable file could not be kept aside: it stays as it is, and only
+    // the player's own reset or load may replace it.
+    bool _leaveFileAlone = false;
     engine::rx::Observable<bool> _appPaused;
     engine::rx::Observable<engine::rx::Unit> _appQuit;
     std::shared_ptr<Savegame> _savegame;

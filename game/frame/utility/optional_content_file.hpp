@@ -14,13 +14,15 @@ namespace utility {
 // `parse(text)` builds the content or throws; the content's default is the fallback.
 template <class Content, class Parse>
 Content LoadOptionalContent(const std::filesystem::path& file, Parse parse) {
-    const auto text = engine::platform::ReadTextFile(file);
-    if (!text) {
-        engine::platform::Log::Error("Cannot read " + file.string());
+    std::string text;
+    try {
+        text = engine::platform::ReadTextFileOrThrow(file);
+    } catch (const std::exception& error) {
+        engine::platform::Log::Error(error.what());
         return {};
     }
     try {
-        return parse(*text);
+        return parse(text);
     } catch (const std::exception& error) {
         engine::platform::Log::Error(file.string() + ": " + error.what());
         return {};

@@ -30,7 +30,13 @@ void BoardModel::Initialize() {
     _listening->Add(_savegameService.PreSaveCallback().Subscribe([this](savegame::Savegame*) { MirrorBoard(); }));
 }
 
-void BoardModel::Dispose() { _listening->Dispose(); }
+void BoardModel::Dispose() {
+    // Leaving the scene right after a collect pass ends a visit between settled
+    // boards: the record takes the grid as it is, so the next save matches the
+    // progress already credited.
+    if (Listening()) MirrorBoard();
+    _listening->Dispose();
+}
 
 void BoardModel::LoadBoard() {
     if (!_savegame.Board) return;

@@ -4,8 +4,8 @@
 // level are collected (and if any were, the pass stops there and the next one
 // waits for their animations), the rest fall, empty cells refill (not during the
 // connect tutorial on level 1), the grid is written to the save file and
-// BoardUpdated fires. The Board record mirrors the grid before every save, so
-// progress and board never disagree in the file.
+// BoardUpdated fires. The Board record mirrors the grid before every save and when
+// the scene ends, so progress and board never disagree in the file.
 #include <array>
 
 #include "engine/di/initializable.hpp"
@@ -43,8 +43,9 @@ public:
 
     // Loads the grid from the Board record and starts following the animations.
     void Initialize() override;
-    // Stops the cycle and the mirroring for good. The scene's teardown calls it
-    // before any element view goes, so no pass, refill or save runs during teardown.
+    // Mirrors the grid into the Board record one last time, then stops the cycle and
+    // the mirroring for good. The scene's teardown calls it before any element view
+    // goes, so no pass, refill or save runs during teardown.
     void Dispose() override;
 
     // One settle pass.

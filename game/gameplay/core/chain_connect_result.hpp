@@ -17,6 +17,7 @@ struct ChainConnectResult {
 
     // The merge rule: L + floor(log2 n), cut down to the target level while the cap
     // is on, also when L itself lies above it; a lone element keeps its level.
+    // Never overflows: a result past the int range stops at its end.
     static int CalculateCombinedValue(int initialValue, int numberOfElements, bool limitMaxValueToTargetValue,
                                       int targetValue);
     // floor(n / 2^(final - L)), and 0 when the final level is not above L.

@@ -38,9 +38,16 @@ void ElementViewPool::InitializeViews() {
 
 void ElementViewPool::CreateElementView(const ElementModelPtr& model) {
     auto view = _viewPool.Spawn();
-    auto& shown = _elementViews[model];
-    shown.view = view;
-    shown.controller = _elementControllerFactory.Create(model, view);
+    // The entry is made only once the controller exists: a controller that cannot
+    // be made (an element without settings) leaves nothing half made behind.
+    ElementControllerPtr controller;
+    try {
+        controller = _elementControllerFactory.Create(model, view);
+    } catch (...) {
+        _viewPool.Despawn(view);
+        throw;
+    }
+    _elementViews.emplace(model, Shown{std::move(view), std::move(controller)});
 }
 
 void ElementViewPool::OnBoardUpdated() {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/platform/json_text.hpp"
 #include "game/frame/utility/optional_content_file.hpp"
 
 namespace ads {
@@ -24,7 +25,7 @@ void Read(const json& object, const char* key, T& field) {
 }  // namespace
 
 AdsContent AdsContent::Parse(const std::string& text) {
-    const json root = json::parse(text);
+    const json root = engine::platform::ParseJson<json>(text);
     if (!root.is_object()) throw std::runtime_error("the root is not an object");
     AdsContent content;
     float interval = content.ads.IntervalBetweenInterstitialsInSeconds();

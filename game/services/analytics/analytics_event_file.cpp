@@ -1,12 +1,10 @@
 #include "game/services/analytics/analytics_event_file.hpp"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/append_file.hpp"
 #include "engine/platform/log.hpp"
 
 namespace analytics {
@@ -23,9 +21,11 @@ void AnalyticsEventFile::Append(const std::string& sdk, const std::string& event
     const std::string text = line.dump();
     engine::platform::Log::Info("Analytics: " + text);
 
-    std::ofstream stream(_path, std::ios::app | std::ios::binary);
-    stream << text << '\n';
-    if (!stream) engine::platform::Log::Error("Cannot append to " + _path + ": " + std::strerror(errno));
+    try {
+        engine::platform::AppendToFileOrThrow(_path, text + '\n');
+    } catch (const std::exception& error) {
+        engine::platform::Log::Error(error.what());
+    }
 }
 
 }  // namespace analytics

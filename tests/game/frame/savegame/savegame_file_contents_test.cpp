@@ -68,8 +68,8 @@ const std::vector<FileCase>& Cases() {
          Outcome::Loaded, [](const Savegame& s) { EXPECT_TRUE(s.Statistics.Levels.empty()); }},
         {"MissingBoardIsTheInitialBoard", Edit([](Json& d) { d["Board"] = nullptr; }), Outcome::Loaded,
          [](const Savegame& s) { EXPECT_EQ(s.Board, SavegameFactory::CreateInitialBoard()); }},
-        {"BoardIsMadeFiveByFiveWithoutNegativeLevels",
-         Edit([](Json& d) { d["Board"]["Rows"] = Json::parse(R"([{"Elements":[2,-3,4,5,6,7]},{"Elements":[1]},null])"); }),
+        {"BoardIsMadeFiveByFive",
+         Edit([](Json& d) { d["Board"]["Rows"] = Json::parse(R"([{"Elements":[2,0,4,5,6,-7]},{"Elements":[1]},null])"); }),
          Outcome::Loaded,
          [](const Savegame& s) {
              ASSERT_EQ(s.Board->Rows.size(), 5u);
@@ -77,6 +77,43 @@ const std::vector<FileCase>& Cases() {
              EXPECT_EQ(s.Board->Rows[1].Elements, (std::vector<int>{1, 0, 0, 0, 0}));
              for (size_t row = 2; row < 5; ++row) EXPECT_EQ(s.Board->Rows[row].Elements, std::vector<int>(5, 0));
          }},
+        // A board that stores no cell would be an empty board the connect tutorial
+        // never refills; an explicitly empty one (between the tutorial's steps) stays.
+        {"NullRowsAreTheInitialBoard", Edit([](Json& d) { d["Board"]["Rows"] = nullptr; }), Outcome::Loaded,
+         [](const Savegame& s) { EXPECT_EQ(s.Board, SavegameFactory::CreateInitialBoard()); }},
+        {"BoardWithoutRowsIsTheInitialBoard", Edit([](Json& d) { d["Board"] = Json::object(); }), Outcome::Loaded,
+         [](const Savegame& s) { EXPECT_EQ(s.Board, SavegameFactory::CreateInitialBoard()); }},
+        {"RowsWithNullElementsAreTheInitialBoard",
+         Edit([](Json& d) {
+             for (auto& row : d["Board"]["Rows"]) row["Elements"] = nullptr;
+         }),
+         Outcome::Loaded, [](const Savegame& s) { EXPECT_EQ(s.Board, SavegameFactory::CreateInitialBoard()); }},
+        {"ExplicitlyEmptyBoardStaysEmpty",
+         Edit([](Json& d) {
+             for (auto& row : d["Board"]["Rows"]) row["Elements"] = {0, 0, 0, 0, 0};
+         }),
+         Outcome::Loaded,
+         [](const Savegame& s) {
+             for (const auto& row : s.Board->Rows) EXPECT_EQ(row.Elements, std::vector<int>(5, 0));
+         }},
+        {"HighestReachableBoardLevelIsKept", Edit([](Json& d) { d["Board"]["Rows"][4]["Elements"][0] = 19; }),
+         Outcome::Loaded, [](const Savegame& s) { EXPECT_EQ(s.Board->Rows[4].Elements[0], 19); }},
+        {"BoardLevelAboveTheReachIsRefused", Edit([](Json& d) { d["Board"]["Rows"][4]["Elements"][0] = 20; }),
+         Outcome::ParsingError},
+        {"LargestIntBoardLevelIsRefused",
+         Edit([](Json& d) { d["Board"]["Rows"][0]["Elements"] = {2'147'483'647, 2'147'483'647, 0, 0, 0}; }),
+         Outcome::ParsingError},
+        {"NegativeBoardLevelIsRefused", Edit([](Json& d) { d["Board"]["Rows"][2]["Elements"][1] = -3; }),
+         Outcome::ParsingError},
+        {"MinimumElementLevelZeroReadsAsOne", Edit([](Json& d) { d["Upgrades"]["MinimumElementLevel"] = 0; }),
+         Outcome::Loaded, [](const Savegame& s) { EXPECT_EQ(s.Upgrades.MinimumElementLevel, 1); }},
+        {"NegativeMinimumElementLevelReadsAsOne", Edit([](Json& d) { d["Upgrades"]["MinimumElementLevel"] = -5; }),
+         Outcome::Loaded, [](const Savegame& s) { EXPECT_EQ(s.Upgrades.MinimumElementLevel, 1); }},
+        {"MinimumElementLevelWhoseRefillsStayWithinReachIsKept",
+         Edit([](Json& d) { d["Upgrades"]["MinimumElementLevel"] = 17; }), Outcome::Loaded,
+         [](const Savegame& s) { EXPECT_EQ(s.Upgrades.MinimumElementLevel, 17); }},
+        {"MinimumElementLevelWhoseRefillsPassTheReachIsRefused",
+         Edit([](Json& d) { d["Upgrades"]["MinimumElementLevel"] = 18; }), Outcome::ParsingError},
         {"NewerVersionIsAccepted", Edit([](Json& d) { d["Version"] = 7; }), Outcome::Loaded,
          [](const Savegame& s) {
              EXPECT_EQ(s.Version, 7);

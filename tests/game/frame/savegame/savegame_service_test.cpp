@@ -123,7 +123,8 @@ TEST_F(SavegameTest, GoingToTheBackgroundAndQuittingSaveButReturningDoesNot) {
     auto service = MakeService();
     service->Initialize();
     const auto coinsInFile = [&] {
-        return SavegameSerializer::FromJson(nlohmann::ordered_json::parse(ReadText(SavePath())), clock.LocalOffset())
+        return SavegameSerializer::FromJson(nlohmann::ordered_json::parse(ReadText(SavePath())), clock.LocalOffset(),
+                                            KMaxElementLevel)
             .Resources.Coins;
     };
 

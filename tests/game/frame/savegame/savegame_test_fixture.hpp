@@ -52,9 +52,13 @@ protected:
         std::filesystem::create_directories(folder);
     }
 
+    // The shipped elements' bound: 15 configured levels and the four one merge of a
+    // whole board adds.
+    static constexpr int KMaxElementLevel = 19;
+
     std::unique_ptr<savegame::SavegameService> MakeService() {
         return std::make_unique<savegame::SavegameService>(folder.string(), clock, paused.AsObservable(),
-                                                           quit.AsObservable());
+                                                           quit.AsObservable(), KMaxElementLevel);
     }
 
     std::filesystem::path SavePath() const { return folder / "savegame.json"; }

@@ -2,6 +2,7 @@
 
 #include "engine/platform/random.hpp"
 #include "engine/scene/camera.hpp"
+#include "game/composition/saved_element_levels.hpp"
 #include "game/frame/controls/overlay_camera_view.hpp"
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/lifetime/disposer_installer.hpp"
@@ -65,8 +66,9 @@ ContentScenesWorld::ContentScenesWorld(WorldSettings settings)
     application->Start();
 
     game = application->CreateChild();
-    auto savegameService = std::make_shared<savegame::SavegameService>(folder.string(), clock, appPaused.AsObservable(),
-                                                                       appQuit.AsObservable());
+    auto savegameService = std::make_shared<savegame::SavegameService>(
+        folder.string(), clock, appPaused.AsObservable(), appQuit.AsObservable(),
+        composition::MaxSavedElementLevel(configs::ConfigLoader::LoadElementsConfig(content)));
     savegameService->GetSavegame().Progress.Level = settings.savedLevel;
     savegameService->GetSavegame().Resources.Coins = settings.savedCoins;
     game->BindInstance(savegameService).As<savegame::ISavegameService>();

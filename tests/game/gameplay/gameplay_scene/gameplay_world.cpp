@@ -8,6 +8,7 @@
 #include "engine/platform/text_file.hpp"
 #include "engine/scene/camera.hpp"
 #include "game/composition/gameplay/gameplay_scene_builder.hpp"
+#include "game/composition/saved_element_levels.hpp"
 #include "game/frame/controls/overlay_camera_view.hpp"
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/lifetime/disposer_installer.hpp"
@@ -99,8 +100,9 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
     application->Start();
 
     game = application->CreateChild();
-    auto savegameService = std::make_shared<savegame::SavegameService>(folder.string(), clock, appPaused.AsObservable(),
-                                                                       appQuit.AsObservable());
+    auto savegameService = std::make_shared<savegame::SavegameService>(
+        folder.string(), clock, appPaused.AsObservable(), appQuit.AsObservable(),
+        composition::MaxSavedElementLevel(*application->Resolve<configs::ElementsConfig>()));
     game->BindInstance(savegameService).As<savegame::ISavegameService>();
     game->Install(savegame::SavegameInstaller(savegameService));
     game->Install(persistence::PersistenceInstaller());

@@ -60,7 +60,7 @@ TEST(AdsContentTest, AFileThatCannotBeReadIsLoggedOnceAndGivesNoUnitIds) {
     LogCapture capture;
     AdsContent::Load(folder / "missing.json");
     EXPECT_THAT(testing::Texts(capture, LogLevel::Error),
-                ElementsAre("Cannot read " + (folder / "missing.json").string()));
+                ElementsAre("Cannot read " + (folder / "missing.json").string() + ": No such file or directory"));
     std::filesystem::remove_all(folder);
 }
 
