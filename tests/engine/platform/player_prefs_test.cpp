@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -134,9 +136,10 @@ TEST_F(PlayerPrefsTest, AnUnreadableFileIsLoggedKeptAsBrokenAndTheStoreStartsEmp
         "{\"coins\": 99999999999}",    // too large for an int
         "{\"music\": true}",           // neither int nor string
         "{\"nested\": {\"a\": 1}}",
+        "{\"deep\": " + std::string(50000, '[') + std::string(50000, ']') + "}",  // used to overflow the stack
     };
     for (const auto& text : unreadable) {
-        SCOPED_TRACE(text);
+        SCOPED_TRACE(text.substr(0, 40));
         auto file = _folder.Path() / "prefs.json";
         TempFolder::Write(file, text);
         LogCapture capture;
@@ -176,4 +179,44 @@ TEST_F(PlayerPrefsTest, AtomicWriteThatThrowsNamesTheFileAndTheStepAndLogsNothin
     EXPECT_FALSE(engine::platform::WriteFileAtomically(blocked / "save.json", "new"));
     ASSERT_EQ(capture.Lines().size(), 1u);
     EXPECT_THAT(capture.Lines()[0].text, testing::StartsWith("Cannot write "));
+}
+
+TEST_F(PlayerPrefsTest, APipeOrALinkInTheFolderIsKeptAsideWithoutBeingReadOrWrittenThrough) {
+    const auto file = _folder.Path() / "prefs.json";
+    const auto broken = _folder.Path() / "prefs.json.broken";
+    const auto outside = _folder.Path() / "outside.txt";
+    TempFolder::Write(outside, "not ours");
+    for (const auto& [plant, reason] : std::vector<std::pair<std::function<void()>, std::string>>{
+             {[&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "it is not a regular file"},  // used to hang
+             {[&] { std::filesystem::create_symlink("/dev/zero", file); }, "it is a symbolic link"},
+         }) {
+        SCOPED_TRACE(reason);
+        plant();
+        const auto planted = std::filesystem::symlink_status(file).type();
+        std::filesystem::create_symlink(outside, broken);
+        LogCapture capture;
+        {
+            PlayerPrefs prefs(_folder.Path());
+            EXPECT_FALSE(prefs.HasKey("coins"));
+            prefs.SetInt("coins", 2);
+        }
+        ASSERT_EQ(capture.Lines().size(), 1u);
+        EXPECT_THAT(capture.Lines()[0].text, testing::HasSubstr(reason));
+        // The very thing that was there is kept; the link that stood at the copy's path is gone.
+        EXPECT_EQ(std::filesystem::symlink_status(broken).type(), planted);
+        if (planted == std::filesystem::file_type::symlink) {
+            EXPECT_EQ(std::filesystem::read_symlink(broken), "/dev/zero");
+        }
+        EXPECT_EQ(TempFolder::Read(outside), "not ours");
+        EXPECT_EQ(PlayerPrefs(_folder.Path()).GetInt("coins", 0), 2);
+        std::filesystem::remove(file);
+        std::filesystem::remove(broken);
+    }
+}
+
+TEST_F(PlayerPrefsTest, TemporaryFilesOfCutOffSavesAreRemovedAtLoad) {
+    TempFolder::Write(_folder.Path() / "prefs.json.tmp-Q1w2E3", "{\"coi");
+    TempFolder::Write(_folder.Path() / "savegame.json.tmp-Q1w2E3", "not the store's");
+    PlayerPrefs prefs(_folder.Path());
+    EXPECT_EQ(FileNames(_folder.Path()), (std::vector<std::string>{"savegame.json.tmp-Q1w2E3"}));
 }

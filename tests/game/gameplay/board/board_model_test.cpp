@@ -225,6 +225,21 @@ TEST(BoardModelTest, ABoardLoadedWithHolesSettles) {
     EXPECT_EQ(board_test::ToRows(*f.savegame->Board), f.Levels());
 }
 
+TEST(BoardModelTest, LeavingRightAfterACollectPassLeavesTheCollectedElementsOutOfTheRecord) {
+    // The connect tutorial's first chain on level 1: three level-3 results collected,
+    // their progress credited, and the scene ends before the next pass settles.
+    BoardFixture f({{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {3, 0, 3, 0, 3}},
+                   ConnectTutorialType::PrepareDiagonal);
+    f.gameModel.targetLevel = 3;
+    f.EndAnimation();
+    ASSERT_EQ(f.gameModel.progress.size(), 3u);
+
+    f.boardModel->Dispose();
+    // The game context's next save, e.g. when the app goes to the background on the map.
+    f.savegameService.Save(false);
+    EXPECT_EQ(board_test::ToRows(*f.savegameService.saves.back().Board), KEmpty);
+}
+
 TEST(BoardModelTest, NoPassRefillOrSaveAfterTeardownBegins) {
     BoardFixture f(KEmpty);
     const int savesBefore = f.savegameService.SaveCount();

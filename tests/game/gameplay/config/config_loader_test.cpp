@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
@@ -121,4 +122,27 @@ TEST(ConfigLoaderTest, BadContentStopsWithOneErrorNamingTheFileAndField) {
     }
     EXPECT_THROW(ConfigLoader::ParseLevelConfig("{not json"), ConfigError);
     EXPECT_THROW(ConfigLoader::LoadLevelConfig(KContent / "missing"), ConfigError);
+}
+
+TEST(ConfigLoaderTest, ContentNestedTooDeeplyOrThatIsNoFileStopsWithOneErrorNamingTheFile) {
+    const std::string deep = R"({"chapters":)" + std::string(50'000, '[') + std::string(50'000, ']') + "}";
+    try {
+        ConfigLoader::ParseLevelConfig(deep);
+        ADD_FAILURE() << "deep content was accepted";
+    } catch (const ConfigError& error) {
+        EXPECT_EQ(std::string(error.what()), "levels.json: JSON nested deeper than 64 levels");
+    }
+
+    const auto folder = std::filesystem::path(::testing::TempDir()) / "fernwick_config_pipe";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(::mkfifo((folder / "levels.json").c_str(), 0600), 0);
+    try {
+        ConfigLoader::LoadLevelConfig(folder);  // used to wait for a writer for ever
+        ADD_FAILURE() << "a pipe was read as content";
+    } catch (const ConfigError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "levels.json: Cannot read " + (folder / "levels.json").string() + ": it is not a regular file");
+    }
+    std::filesystem::remove_all(folder);
 }

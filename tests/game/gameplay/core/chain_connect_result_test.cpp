@@ -57,3 +57,21 @@ TEST(ChainConnectResultTest, GainIsTheWholePartOfLog2ForEveryBoardLength) {
 }
 
 }  // namespace
+
+TEST(ChainConnectResultTest, LevelsFarBeyondTheLadderMergeWithoutOverflow) {
+    constexpr int KMax = 2'147'483'647;
+    const MergeCase cases[] = {
+        {2, 16'777'217, 3, false, 16'777'218, 1},  // beyond a float's whole numbers, still exact
+        {25, 100'000'000, 3, false, 100'000'004, 1},
+        {2, KMax - 1, 3, false, KMax, 1},
+        {2, KMax, 3, false, KMax, 0},  // stops at the end of the range
+        {2, KMax, 3, true, 3, 0},
+        {2, -2'147'483'647 - 1, 3, true, -2'147'483'647, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "n=" << c.n << " L=" << c.level << " T=" << c.target << " cap=" << c.cap);
+        const ChainConnectResult result(c.level, c.n, c.cap, c.target);
+        EXPECT_EQ(result.FinalValue, c.finalLevel);
+        EXPECT_EQ(result.NumberOfFinalElements, c.amount);
+    }
+}

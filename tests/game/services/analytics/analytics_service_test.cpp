@@ -197,3 +197,22 @@ TEST(DesktopAnalyticsTest, StandInsAppendOneJsonLinePerEventAndEchoIt) {
     EXPECT_EQ(echoed, expected.size());
     disposer.Dispose();
 }
+
+TEST(DesktopAnalyticsTest, ALinkPlantedAtTheEventFileIsNotWrittenThrough) {
+    const auto folder = std::filesystem::path(::testing::TempDir()) / "fernwick_analytics_link";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto outside = folder / "outside.txt";
+    std::ofstream(outside) << "not the game's";
+    std::filesystem::create_symlink(outside, folder / AnalyticsEventFile::KFileName);
+    engine::platform::LogCapture log;
+
+    AnalyticsEventFile(folder.string()).Append("social", "ActivateApp", {});
+
+    std::ifstream stream(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), "not the game's");
+    ASSERT_EQ(log.Lines().size(), 2u);  // the echo, then the refusal
+    EXPECT_EQ(log.Lines()[1].level, engine::platform::LogLevel::Error);
+    EXPECT_NE(log.Lines()[1].text.find("it is a symbolic link"), std::string::npos) << log.Lines()[1].text;
+    std::filesystem::remove_all(folder);
+}
