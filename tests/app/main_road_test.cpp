@@ -145,5 +145,33 @@ TEST(FernwickQuit, ClosingTheWindowMidLevelKeepsTheMergedChain) {
     EXPECT_EQ(progress["TargetProgress"], 4);  // the row's element and the three the diagonal board held
 }
 
+TEST(FernwickLeave, LeavingForTheMapAsTheTargetsAreCollectedKeepsTheirProgressAndNotThem) {
+    FernwickDevice device("LeaveAsTargetsAreCollected");
+    // The diagonal board's three level-3 elements are collected (their 0.15 s wait
+    // runs) when the map button takes the player away.
+    constexpr int KLeave = 834;
+    const auto left = device.Run(KLeave + 240, ToTheFirstLevel() + Chain(KFirstChain, TheRow()) +
+                                                   std::to_string(KLeave) + " tap HudView/mapButton\n");
+    ASSERT_EQ(left.exitCode, 0) << left.log;
+    const auto saved = device.ReadJson("savegame.json");
+    EXPECT_EQ(saved["Progress"]["TargetProgress"], 4);
+    EXPECT_EQ(saved["Board"]["Rows"][0]["Elements"], nlohmann::json::parse("[0, 2, 1, 2, 0]"));
+    EXPECT_EQ(saved["Board"]["Rows"][1]["Elements"], nlohmann::json::parse("[1, 1, 0, 1, 1]"));
+
+    // Back in the level, the goal still waits for the diagonal chain.
+    constexpr int KLevelShownAgain = 610;
+    constexpr int KChainAgain = 620;
+    constexpr int KWonAgain = 990;
+    const auto back = device.Run(KWonAgain + 10,
+                                 "20 tap WelcomeScreenView/playButton\n280 tap MapLevelView_1/button\n" +
+                                     Chain(KChainAgain, TheDiagonal()),
+                                 Capture(device, {{KLevelShownAgain, "again"}, {KWonAgain, "won-again"}}));
+    ASSERT_EQ(back.exitCode, 0) << back.log;
+    const auto again = device.ReadJson("again.json");
+    EXPECT_EQ(TextsOf(again, "targetText"), std::vector<std::string>{"4/5"});
+    EXPECT_FALSE(HasNode(again, "WinLevelView"));
+    EXPECT_TRUE(HasNode(device.ReadJson("won-again.json"), "WinLevelView"));
+}
+
 }  // namespace
 }  // namespace app_tests
