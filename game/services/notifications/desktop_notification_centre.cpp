@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/platform/atomic_file.hpp"
+#include "engine/platform/json_text.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/text_file.hpp"
 #include "engine/time/round_trip_text.hpp"
@@ -88,7 +89,7 @@ void DesktopNotificationCentre::Read() {
     try {
         const auto text = engine::platform::ReadTextFile(_file);
         if (!text) throw std::runtime_error("it cannot be read");
-        const auto root = json::parse(*text);
+        const auto root = engine::platform::ParseJson<json>(*text);
         auto permission = PermissionNamed(root.value("permission", "notAsked"));
         std::vector<NotificationChannel> channels;
         for (const auto& channel : root.value("channels", json::array())) {

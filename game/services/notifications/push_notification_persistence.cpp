@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/platform/json_text.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/time/round_trip_text.hpp"
 
@@ -20,7 +21,7 @@ void PushNotificationPersistence::Read() {
     const auto text = _prefs.GetString(KScheduleCacheKey, "");
     if (text.empty()) return;
     try {
-        const auto records = json::parse(text);
+        const auto records = engine::platform::ParseJson<json>(text);
         if (!records.is_array()) throw std::runtime_error("it is not a list");
         std::map<PushNotificationType, SerializablePushNotification> read;
         for (const auto& record : records) {

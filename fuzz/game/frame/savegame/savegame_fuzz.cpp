@@ -25,8 +25,12 @@ struct Device {
     engine::rx::Subject<bool> paused;
     engine::rx::Subject<engine::rx::Unit> quit;
 
+    // What the shipped elements allow (composition::MaxSavedElementLevel).
+    static constexpr int KMaxElementLevel = 19;
+
     SavegameService Load() const {
-        return SavegameService(Folder().Path().string(), clock, paused.AsObservable(), quit.AsObservable());
+        return SavegameService(Folder().Path().string(), clock, paused.AsObservable(), quit.AsObservable(),
+                               KMaxElementLevel);
     }
 };
 
