@@ -25,6 +25,7 @@ using SortSlot = std::tuple<int, int, int>;  // layer, order in layer, tree orde
 struct WorldRenderer {
     scene::Node* node;
     std::vector<SortSlot> key;  // outermost sorting group first, the renderer last
+    int Layer() const { return std::get<0>(key.front()); }
 };
 
 struct CanvasRoot {
@@ -40,6 +41,13 @@ struct Inherited {
 
 bool IsUsableCamera(const scene::Camera& camera) {
     return camera.enabled && camera.GetNode().ActiveInHierarchy();
+}
+
+// Whether the camera draws each layer, by layer index.
+std::vector<bool> DrawnLayers(const scene::CullingMask& mask, const SortingLayers& layers) {
+    std::vector<bool> drawn(static_cast<size_t>(layers.Count()), mask.IsEverything());
+    for (const std::string& name : mask.Layers()) drawn[static_cast<size_t>(layers.Index(name))] = true;
+    return drawn;
 }
 
 class Collector final {
@@ -71,8 +79,10 @@ public:
         for (const scene::Camera* camera : _cameras) {
             if (camera->clearsBackground)
                 entries.push_back({DrawEntryKind::CameraClear, const_cast<scene::Node*>(&camera->GetNode()), camera});
+            const std::vector<bool> drawn = DrawnLayers(camera->cullingMask, _layers);
             for (const WorldRenderer& renderer : _world)
-                entries.push_back({DrawEntryKind::World, renderer.node, camera});
+                if (drawn[static_cast<size_t>(renderer.Layer())])
+                    entries.push_back({DrawEntryKind::World, renderer.node, camera});
         }
     }
 

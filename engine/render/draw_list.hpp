@@ -1,7 +1,8 @@
 #pragma once
 // The scene flattened into the order it is painted, back to front: for each
 // enabled camera by depth, its clear and then the world renderers (sprites, lines,
-// particles) by sorting layer, order in layer and tree order, a SortingGroup
+// particles) of the layers in its culling mask by sorting layer, order in layer
+// and tree order, a SortingGroup
 // standing for its whole subtree at its own layer and order; then the UI canvases
 // by sort order, camera canvases below screen overlays, each canvas's nodes depth
 // first in sibling order (a nested canvas with overrideSorting at its own order).

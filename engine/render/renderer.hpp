@@ -1,9 +1,10 @@
 #pragma once
 // Drawing the scene tree. A frame is BeginFrame, Draw (once per group of roots,
 // later draws on top), EndFrame, then ReadPixels or SaveScreenshot if wanted, then
-// Present. Draw order: world space first (each enabled camera by depth; sprite
-// renderers, lines and particles by sorting layer, then order in layer, a sorting
-// group standing for everything below it), then canvases by sort order with
+// Present. Draw order: world space first (each enabled camera by depth, the
+// layers of its culling mask; sprite renderers, lines and particles by sorting
+// layer, then order in layer, a sorting group standing for everything below it),
+// then canvases by sort order with
 // screen-overlay canvases on top, children in sibling order. Inactive nodes and
 // canvas groups at alpha 0 are skipped. Everything is laid out in reference pixels
 // of the 1080x1920 portrait screen, fitted into the window with bars (ScreenFit).

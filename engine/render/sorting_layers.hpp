@@ -14,6 +14,7 @@ public:
     explicit SortingLayers(std::vector<std::string> backToFront);
 
     int Index(std::string_view name) const;
+    int Count() const { return static_cast<int>(_names.size()); }
 
 private:
     std::vector<std::string> _names;

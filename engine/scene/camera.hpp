@@ -4,9 +4,11 @@
 // centre on the portrait reference screen. Viewport points run 0..1 from the
 // bottom-left, y up; screen points are reference pixels from the top-left, y down.
 // Cameras draw in ascending depth; one that does not clear draws over the one below.
+// Each draws the world renderers of the layers its culling mask holds.
 #include "engine/gfx/color.hpp"
 #include "engine/gfx/math.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/culling_mask.hpp"
 
 namespace engine::scene {
 
@@ -17,6 +19,7 @@ public:
     gfx::Color backgroundColor = gfx::Color::Black();
     bool clearsBackground = true;
     int depth = 0;
+    CullingMask cullingMask = CullingMask::Everything();
 
     // World units visible across the screen width and height.
     gfx::Vec2 ViewSize() const;

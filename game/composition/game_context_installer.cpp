@@ -3,7 +3,6 @@
 #include "engine/di/context.hpp"
 #include "engine/platform/app_lifecycle.hpp"
 #include "engine/platform/data_folder.hpp"
-#include "engine/scene/camera.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/i_device_clock.hpp"
 #include "game/composition/chapter_music.hpp"
@@ -48,23 +47,10 @@ std::shared_ptr<savegame::SavegameService> LoadSavegame(Context& context) {
         lifecycle->OnApplicationPause(), lifecycle->OnApplicationQuit(), maxElementLevel);
 }
 
-// Popups, panels and the map draw their canvases through this camera, above the
-// gameplay camera.
-std::shared_ptr<controls::OverlayCameraView> CreateOverlayCamera(engine::scene::Node& parent) {
-    auto node = parent.CreateChild("OverlayCameraView");
-    node->GetTransform().SetPosition({0, 0, -10});
-    auto& camera = node->AddComponent<engine::scene::Camera>();
-    camera.orthographicSize = 9.6f;
-    camera.clearsBackground = false;
-    camera.depth = 10;
-    auto& view = node->AddComponent<controls::OverlayCameraView>(camera);
-    return std::static_pointer_cast<controls::OverlayCameraView>(view.shared_from_this());
-}
-
 }  // namespace
 
 void GameContextInstaller::InstallBindings(Context& context) {
-    context.BindInstance(CreateOverlayCamera(_sceneRoot)).AsSelf();
+    context.BindInstance(controls::OverlayCameraView::Create(_sceneRoot)).AsSelf();
     auto savegameService = LoadSavegame(context);
     context.BindInstance(savegameService).As<savegame::ISavegameService>().AsSelf();
     context.Install(savegame::SavegameInstaller(savegameService));

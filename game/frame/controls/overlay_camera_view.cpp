@@ -1,8 +1,21 @@
 #include "game/frame/controls/overlay_camera_view.hpp"
 
+#include "engine/scene/node.hpp"
 #include "engine/scene/weak_handle.hpp"
 
 namespace controls {
+
+std::shared_ptr<OverlayCameraView> OverlayCameraView::Create(engine::scene::Node& parent) {
+    auto node = parent.CreateChild("OverlayCameraView");
+    node->GetTransform().SetPosition({0, 0, -10});
+    auto& camera = node->AddComponent<engine::scene::Camera>();
+    camera.orthographicSize = 9.6f;
+    camera.clearsBackground = false;
+    camera.depth = 10;
+    camera.cullingMask = engine::scene::CullingMask::Nothing();
+    auto& view = node->AddComponent<OverlayCameraView>(camera);
+    return std::static_pointer_cast<OverlayCameraView>(view.shared_from_this());
+}
 
 OverlayCameraView::OverlayCameraView(engine::scene::Camera& camera) : _camera(engine::scene::MakeWeak(camera)) {}
 

@@ -72,6 +72,52 @@ TEST(DrawListTest, CamerasByDepthThenCanvasesByOrderWithOverlaysOnTop) {
                                         "panel", "Tooltip"}));
 }
 
+TEST(DrawListTest, EachCameraDrawsOnlyTheLayersOfItsCullingMask) {
+    const SortingLayers layers({"Background", "Default", "Effects"});
+    auto world = scene::Node::Create("World");
+    auto add = [&](scene::Node& parent, const char* name, const char* layer) {
+        testing::AddWorldSprite(parent, name, {}, gfx::Color::White()).sortingLayerName = layer;
+    };
+    add(*world, "sky", "Background");
+    add(*world, "tile", "Default");
+    add(*world, "spark", "Effects");
+    add(*world, "stray", "Nowhere");  // counts as Default
+    // A group's sprites are culled with the group's layer, where they are drawn.
+    auto group = world->CreateChild("Lifted");
+    group->AddComponent<ui::SortingGroup>().sortingLayerName = "Effects";
+    add(*group, "liftedTile", "Default");
+
+    const struct {
+        scene::CullingMask mask;
+        std::vector<std::string> drawn;
+    } cases[] = {
+        {scene::CullingMask::Everything(), {"clear:MainCamera", "sky", "tile", "stray", "spark", "liftedTile"}},
+        {scene::CullingMask::Nothing(), {"clear:MainCamera"}},
+        {scene::CullingMask::Only({"Effects"}), {"clear:MainCamera", "spark", "liftedTile"}},
+        {scene::CullingMask::Only({"Background", "Elsewhere"}), {"clear:MainCamera", "sky", "tile", "stray"}},
+    };
+    for (const auto& [mask, drawn] : cases) {
+        auto camera = testing::MakeCamera();
+        camera->GetComponent<scene::Camera>()->cullingMask = mask;
+        const std::vector<scene::Node*> roots{camera.get(), world.get()};
+        EXPECT_EQ(Names(DrawList::Collect(roots, layers)), drawn);
+    }
+}
+
+TEST(DrawListTest, CanvasesThroughACameraThatDrawsNoLayerAreStillDrawn) {
+    auto camera = testing::MakeCamera("OverlayCamera");
+    camera->GetComponent<scene::Camera>()->cullingMask = scene::CullingMask::Nothing();
+    camera->GetComponent<scene::Camera>()->clearsBackground = false;
+    testing::AddWorldSprite(*camera, "board", {}, gfx::Color::White());
+    auto popup = testing::MakeCanvas("Popup");
+    popup->GetComponent<scene::Canvas>()->renderMode = scene::RenderMode::WorldCamera;
+    popup->GetComponent<scene::Canvas>()->SetCamera(camera->GetComponent<scene::Camera>());
+    testing::AddBox(*popup, "panel", {0, 0, 10, 10});
+
+    const std::vector<scene::Node*> roots{camera.get(), popup.get()};
+    EXPECT_EQ(Names(DrawList::Collect(roots)), (std::vector<std::string>{"Popup", "panel"}));
+}
+
 TEST(DrawListTest, CanvasGroupsPassAlphaAndLocksDown) {
     auto canvas = testing::MakeCanvas("Canvas");
     scene::Node& panel = testing::AddBox(*canvas, "panel", {0, 0, 10, 10});

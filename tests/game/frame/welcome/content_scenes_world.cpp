@@ -1,7 +1,6 @@
 #include "tests/game/frame/welcome/content_scenes_world.hpp"
 
 #include "engine/platform/random.hpp"
-#include "engine/scene/camera.hpp"
 #include "game/composition/saved_element_levels.hpp"
 #include "game/frame/controls/overlay_camera_view.hpp"
 #include "game/frame/lifetime/disposer.hpp"
@@ -44,9 +43,7 @@ ContentScenesWorld::ContentScenesWorld(WorldSettings settings)
     sceneManager.Update(0, 0);
     auto& initRoot = *sceneManager.GetSceneByBuildIndex(scenes::SceneIndex::INIT).Root();
     const std::weak_ptr<engine::scene::Node> views = initRoot.CreateChild("Views");
-    auto cameraNode = initRoot.CreateChild("OverlayCameraView");
-    auto& overlayCamera =
-        cameraNode->AddComponent<controls::OverlayCameraView>(cameraNode->AddComponent<engine::scene::Camera>());
+    auto overlayCamera = controls::OverlayCameraView::Create(initRoot);
 
     application = Context::CreateRoot();
     application->Install(lifetime::DisposerInstaller());
@@ -76,8 +73,7 @@ ContentScenesWorld::ContentScenesWorld(WorldSettings settings)
     game->BindInstance(audio).As<audio::IAudioService>();
     game->BindInstance(upgrades).As<upgrades::IUpgradeModel>();
     game->BindInstance(std::make_shared<test_support::SilentAnalytics>()).As<analytics::IAnalyticsService>();
-    game->BindInstance(std::static_pointer_cast<controls::OverlayCameraView>(overlayCamera.shared_from_this()))
-        .AsSelf();
+    game->BindInstance(overlayCamera).AsSelf();
     game->Bind<pausing::PauseService>([this](Context& c) {
             return std::make_shared<pausing::PauseService>(*c.Resolve<lifetime::IDisposer>(), loop.Time());
         })

@@ -6,7 +6,6 @@
 #include "engine/loop/frame_scheduler.hpp"
 #include "engine/platform/platform_info.hpp"
 #include "engine/platform/text_file.hpp"
-#include "engine/scene/camera.hpp"
 #include "game/composition/gameplay/gameplay_scene_builder.hpp"
 #include "game/composition/saved_element_levels.hpp"
 #include "game/frame/controls/overlay_camera_view.hpp"
@@ -106,9 +105,8 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
     game->BindInstance(savegameService).As<savegame::ISavegameService>();
     game->Install(savegame::SavegameInstaller(savegameService));
     game->Install(persistence::PersistenceInstaller());
-    game->BindInstance(Borrowed(overlayCamera->AddComponent<controls::OverlayCameraView>(
-                           overlayCamera->AddComponent<engine::scene::Camera>())))
-        .AsSelf();
+    // Drawn as the game draws it, above the gameplay camera.
+    game->BindInstance(controls::OverlayCameraView::Create(*viewsRoot)).AsSelf();
     game->BindInstance(std::make_shared<NoAds>()).As<ads::IAdsService>();
     game->BindInstance(audio).As<audio::IAudioService>();
     game->BindInstance(vibration).As<vibration::IVibrationService>();

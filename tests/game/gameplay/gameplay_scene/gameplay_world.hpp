@@ -122,8 +122,6 @@ public:
     engine::scene::TemplateRegistry templates;
     // Where the views of no scene live, as under the executable's persistent root.
     std::shared_ptr<engine::scene::Node> viewsRoot = engine::scene::Node::Create("Views");
-    // The overlay camera's node, outside every drawn root.
-    std::shared_ptr<engine::scene::Node> overlayCamera = engine::scene::Node::Create("OverlayCameraView");
     std::shared_ptr<FixedSceneLoading> sceneLoading = std::make_shared<FixedSceneLoading>();
     std::shared_ptr<test_support::RecordingAudioService> audio = std::make_shared<test_support::RecordingAudioService>();
     std::shared_ptr<RecordingVibration> vibration = std::make_shared<RecordingVibration>();
