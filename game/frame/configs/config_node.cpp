@@ -86,6 +86,17 @@ std::string ConfigNode::String(const std::string& key) const {
     return value.get<std::string>();
 }
 
+std::vector<std::string> ConfigNode::Strings(const std::string& key) const {
+    const auto& value = Field(key);
+    if (!value.is_array()) Fail(key, "must be a list");
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (!value[i].is_string()) Fail(key, "must hold only texts ([" + std::to_string(i) + "] is not)");
+        texts.push_back(value[i].get<std::string>());
+    }
+    return texts;
+}
+
 int ConfigNode::Int(const std::string& key, int minimum) const {
     const auto& value = Field(key);
     // Positive numbers parse as unsigned, negative ones as signed.
@@ -108,6 +119,11 @@ float ConfigNode::PositiveFloat(const std::string& key) const {
     if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() <= 0)
         Fail(key, "must be a number above 0");
     return value.get<float>();
+}
+
+float ConfigNode::NonNegativeFloat(const std::string& key) const {
+    Field(key);
+    return FloatOr(key, 0);
 }
 
 float ConfigNode::FloatOr(const std::string& key, float fallback) const {

@@ -30,11 +30,14 @@ public:
     std::vector<ConfigNode> ListOrEmpty(const std::string& key) const;
 
     std::string String(const std::string& key) const;
+    // A list of texts, which may be empty.
+    std::vector<std::string> Strings(const std::string& key) const;
     // Required integer with a lower bound.
     int Int(const std::string& key, int minimum) const;
     // Optional values fall back to the code default.
     int IntOr(const std::string& key, int fallback, int minimum) const;
     float PositiveFloat(const std::string& key) const;
+    float NonNegativeFloat(const std::string& key) const;
     float FloatOr(const std::string& key, float fallback) const;
     bool BoolOr(const std::string& key, bool fallback) const;
     engine::tween::Ease EaseOr(const std::string& key, engine::tween::Ease fallback) const;

@@ -27,6 +27,8 @@ using engine::time::TimeSpan;
 
 constexpr size_t KBoardSize = 5;
 constexpr size_t KSlotColumns = 3;
+// A column stops on one of the reel's six symbols.
+constexpr int KSlotSymbols = 6;
 
 template <class T>
 concept Record = requires(T& record, int& visitor) { VisitFields(record, visitor); };
@@ -199,7 +201,10 @@ Savegame SavegameSerializer::FromJson(const Json& document, TimeSpan localOffset
     Reader(localOffset).Read(document, savegame, "");
     NormaliseBoard(savegame.Board, maxElementLevel);
     NormaliseMinimumElementLevel(savegame.Upgrades.MinimumElementLevel, maxElementLevel);
-    savegame.Slots.SlotColumnPositions.resize(KSlotColumns);
+    auto& stops = savegame.Slots.SlotColumnPositions;
+    stops.resize(KSlotColumns);
+    for (int& stop : stops)
+        if (stop < 0 || stop >= KSlotSymbols) stop = 0;
     return savegame;
 }
 

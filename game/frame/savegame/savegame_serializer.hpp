@@ -6,10 +6,11 @@
 // are ignored, lists are read back exactly. Then the board is made whole (five rows
 // of five cells; the initial board when the record stores no cell at all), a
 // minimum element level below 1 reads as 1, and the slot machine gets exactly three
-// column positions. A value of the wrong type, an enumeration or integer out of its
-// range, a board level that is negative or above the highest element level, a
-// minimum element level whose refills (it and two above) would lie above that, or a
-// malformed date throws SavegameFormatError naming the key.
+// column positions, each on one of the reel's six symbols (0 otherwise). A value of
+// the wrong type, an enumeration or integer out of its range, a board level that is
+// negative or above the highest element level, a minimum element level whose
+// refills (it and two above) would lie above that, or a malformed date throws
+// SavegameFormatError naming the key.
 #include <stdexcept>
 #include <string>
 

@@ -1,9 +1,9 @@
 #pragma once
 // Weighted outcomes laid end to end from 0 in the order they were added, each
 // owning [start, start + probability); one uniform draw in [0, 1) picks the range
-// that holds it. Callers normalise their weights to sum to 1. A total above 1 is
-// logged ("Max Value is higher then 1: {0}") and the outcomes beyond 1 are never
-// drawn; a draw that falls in no range (a total below 1, or rounding at the top)
+// that holds it. Callers normalise their weights to sum to 1. A total above 1 (by
+// more than the rounding of a normalisation in single precision) is logged ("Max
+// Value is higher then 1: {0}") and the outcomes beyond 1 are never drawn; a draw that falls in no range (a total below 1, or rounding at the top)
 // takes the last outcome with a positive weight. A generator is never without such
 // an outcome: the constructor refuses a list that has none.
 #include <algorithm>
@@ -26,6 +26,9 @@ namespace utility {
 template <class T, class Source = engine::platform::Random>
 class RandomGenerator final : public IRandomGenerator<T> {
 public:
+    // How far weights normalised in single precision may sum above 1.
+    static constexpr double KRoundingTolerance = 1e-6;
+
     using Outcomes = std::vector<std::pair<T, double>>;
 
     // `random` is not owned and must outlive the generator. Throws
@@ -53,7 +56,7 @@ public:
 
     T GetRandom() override {
         const double top = _probabilityValues.back().second.MaxValue;
-        if (top > 1) engine::platform::Log::Error(fmt::format("Max Value is higher then 1: {}", top));
+        if (top > 1 + KRoundingTolerance) engine::platform::Log::Error(fmt::format("Max Value is higher then 1: {}", top));
         const double draw = _random.NextDouble();
         for (const auto& [item, range] : _probabilityValues) {
             if (range.Contains(draw)) return item;

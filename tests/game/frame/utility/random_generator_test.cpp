@@ -59,6 +59,18 @@ TEST(RandomGeneratorTest, TotalAboveOneIsLoggedAndTheOutcomesBeyondOneAreNeverDr
     EXPECT_EQ(log.Lines(), (std::vector<LogLine>{line, line}));
 }
 
+TEST(RandomGeneratorTest, ATotalAboveOneByRoundingIsNotLogged) {
+    // Seven weights normalised in single precision, as the slot machine does.
+    const float share = 1.0f / 7.0f;
+    ScriptedSource source{{0.5}};
+    Generator::Outcomes outcomes;
+    for (const char* name : {"A", "B", "C", "D", "E", "F", "G"}) outcomes.emplace_back(name, share);
+    Generator generator(source, outcomes);
+    LogCapture log;
+    generator.GetRandom();
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST(RandomGeneratorTest, DrawInNoRangeTakesTheLastOutcomeWithPositiveWeight) {
     // Weights that sum to less than 1 leave a gap at the top end.
     ScriptedSource source{{0.95, std::nextafter(1.0, 0.0)}};

@@ -17,6 +17,7 @@
 #include "game/progression/level_won/i_spins_reward.hpp"
 #include "game/progression/level_won/i_wallpaper_unlocks.hpp"
 #include "game/services/ads/i_ads_service.hpp"
+#include "tests/support/answering_ads.hpp"
 
 namespace level_won_test {
 
@@ -35,29 +36,7 @@ private:
     resources::IResourcesService& _resources;
 };
 
-// Keeps the request until the test answers it.
-class FakeAds final : public ads::IAdsService {
-public:
-    const engine::rx::IReadOnlyReactiveProperty<bool>& IsRewardedAdReady() const override { return ready; }
-    bool IsInterstitialReady() const override { return false; }
-    bool ShouldShowInterstitial() const override { return false; }
-    engine::rx::Observable<ads::AdPlacement> AdWatched() const override { return _watched.AsObservable(); }
-    void ShowRewardedAd(ads::AdCallback adCallback, ads::AdPlacement adPlacement) override {
-        placements.push_back(adPlacement);
-        _callback = std::move(adCallback);
-    }
-    void ShowInterstitial(ads::AdCallback, ads::AdPlacement) override {}
-    void Answer(ads::VideoResult result) {
-        if (auto callback = std::exchange(_callback, nullptr)) callback(result);
-    }
-
-    engine::rx::ReactiveProperty<bool> ready{true};
-    std::vector<ads::AdPlacement> placements;
-
-private:
-    ads::AdCallback _callback;
-    engine::rx::Subject<ads::AdPlacement> _watched;
-};
+using FakeAds = test_support::AnsweringAds;
 
 class FakeSpinsReward final : public level_won::ISpinsReward {
 public:
