@@ -165,6 +165,18 @@ void Close(Canvas& c) {
            Paint::Solid(KWhite));
 }
 
+void Slots(Canvas& c) {
+    const Color body = Color::FromRgb(0xE8455A);
+    c.Fill(Shape::Stroke({{108, 70}, {112, 34}}, 6), Paint::Solid(Color::FromRgb(0x9AA6B2)));
+    DrawGlossyShape(c, Shape::Circle({112, 30}, 9), KGold, {3, 2, 0.3f});
+    DrawGlossyShape(c, Shape::RoundedBox({60, 66}, {46, 48}, 12), body, KIconStyle);
+    c.Fill(Shape::RoundedBox({60, 60}, {36, 22}, 6), Paint::Solid(KWhite));
+    const Color symbols[3] = {KGold, Color::FromRgb(0xB86BFF), KGold};
+    for (int i = 0; i < 3; ++i)
+        DrawGlossyShape(c, Shape::Circle({36 + 24 * static_cast<float>(i), 60}, 8), symbols[i], {2, 0, 0.3f});
+    c.Fill(Shape::RoundedBox({60, 100}, {30, 5}, 2), Paint::Solid(Darker(body, 0.35f)));
+}
+
 void Star(Canvas& c) { DrawGlossyShape(c, Shape::Star({64, 66}, 5, 56, 26).Grown(3), KGold, KIconStyle); }
 
 void Check(Canvas& c) {
@@ -179,7 +191,7 @@ const std::map<std::string, Painter>& Painters() {
         {"coin", Coin},       {"spin", Spin},   {"organize", Organize}, {"evolve", Evolve},     {"swap", Swap},
         {"combine", Combine}, {"chest", Chest}, {"album", Album},       {"settings", Settings}, {"shop", Shop},
         {"quests", Quests},   {"lock", Lock},   {"map", Map},           {"play", Play},         {"close", Close},
-        {"star", Star},       {"check", Check}};
+        {"star", Star},       {"check", Check}, {"slots", Slots}};
     return painters;
 }
 

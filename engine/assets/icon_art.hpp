@@ -1,7 +1,7 @@
 #pragma once
 // The game's icons, drawn in the same glossy style as the elements on a
 // transparent square: coin, spin, the four boosters, chest, album, settings, shop,
-// quests, lock, map, play, close, star and check.
+// quests, lock, map, play, close, star, check and slots (a slot machine).
 #include <optional>
 #include <string>
 #include <vector>

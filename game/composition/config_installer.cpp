@@ -3,6 +3,7 @@
 #include "engine/di/context.hpp"
 #include "game/gameplay/config/config_loader.hpp"
 #include "game/progression/map/map_config.hpp"
+#include "game/progression/slots/slots_config.hpp"
 #include "game/services/ads/ads_config_installer.hpp"
 #include "game/services/ads/ads_content.hpp"
 #include "game/services/links/links_config.hpp"
@@ -25,6 +26,8 @@ void ConfigInstaller::InstallBindings(engine::di::Context& context) {
         .BindInstance(std::make_shared<notifications::PushNotificationConfig>(
             notifications::PushNotificationConfig::Load(_contentFolder)))
         .As<notifications::IPushNotificationConfig>();
+    context.BindInstance(std::make_shared<slots::SlotsConfig>(slots::SlotsConfig::Load(_contentFolder)))
+        .As<slots::ISlotsConfig>();
 }
 
 }  // namespace composition

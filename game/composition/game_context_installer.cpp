@@ -6,6 +6,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/i_device_clock.hpp"
 #include "game/composition/chapter_music.hpp"
+#include "game/collection/rewards/stand_ins.hpp"
 #include "game/composition/saved_element_levels.hpp"
 #include "game/frame/audio/audio_installer.hpp"
 #include "game/frame/busy/activity_indicator_installer.hpp"
@@ -24,6 +25,7 @@
 #include "game/gameplay/particles/particles_installer.hpp"
 #include "game/gameplay/tutorial/tutorial_installer.hpp"
 #include "game/gameplay/upgrades/upgrades_installer.hpp"
+#include "game/progression/slots/slot_model_installer.hpp"
 #include "game/services/ads/ads_installer.hpp"
 #include "game/progression/rate_us/rate_us_installer.hpp"
 #include "game/services/analytics/analytics_installer.hpp"
@@ -81,6 +83,14 @@ void GameContextInstaller::InstallBindings(Context& context) {
         .As<notifications::ILocalNotificationCentre>();
     context.Install(notifications::PushNotificationInstaller());
     context.Install(rate_us::RateUsInstaller());
+    context.Install(slots::SlotModelInstaller());
+    context
+        .Bind<rewards::NoReceivedItemPopup>([](Context& c) {
+            return std::make_shared<rewards::NoReceivedItemPopup>(
+                *c.Resolve<engine::rx::MessageBroker>(), *c.Resolve<resources::IResourcesService>(),
+                *c.Resolve<persistence::ISlotsPersistence>(), *c.Resolve<lifetime::IDisposer>());
+        })
+        .AsSelf();
     context
         .Bind<ChapterMusic>([](Context& c) {
             return std::make_shared<ChapterMusic>(*c.Resolve<level::GameModel>(), *c.Resolve<configs::LevelConfig>());

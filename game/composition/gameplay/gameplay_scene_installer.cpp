@@ -28,6 +28,7 @@
 #include "game/gameplay/selection/selection_installer.hpp"
 #include "game/gameplay/statistics/statistics_installer.hpp"
 #include "game/progression/level_won/level_won_installer.hpp"
+#include "game/progression/slots/slot_installer.hpp"
 
 namespace gameplay_scene {
 
@@ -128,6 +129,7 @@ void GameplaySceneInstaller::InstallBindings(Context& context) {
         .Bind<BackgroundPicture>(
             [](Context& c) { return std::make_shared<BackgroundPicture>(*c.Resolve<BackgroundView>()); })
         .As<level_won::IBackgroundPicture>();
+    context.Install(slots::SlotInstaller());
     context.Install(level_won::LevelWonInstaller());
     context
         .Bind<LevelGoalController>([](Context& c) {

@@ -26,13 +26,15 @@ GameplayHudController::GameplayHudController(
     const configs::LevelConfig& levelConfig, engine::rx::ReactiveProperty<float>& boardAlpha,
     tutorial::ITutorialModel& tutorialModel, particles::IParticleTargetService& particleTargetService,
     pausing::IPauseService& pauseService, board::IGameBoardAnimationService& boardAnimationService,
-    upgrades::IUpgradeModel& upgradeModel, audio::IAudioService& audioService, popups::IPopupService& popupService,
+    upgrades::IUpgradeModel& upgradeModel, slots::ISlotModel& slotModel,
+    persistence::ISlotsPersistence& slotsPersistence, audio::IAudioService& audioService,
+    popups::IPopupService& popupService,
     engine::rx::MessageBroker& messageBroker, engine::tween::TweenManager& tweens,
     lifetime::IDisposer& disposer)
     : _gameModel(gameModel), _view(view), _elementSprites(elementSprites), _levelConfig(levelConfig),
       _boardAlpha(boardAlpha), _tutorialModel(tutorialModel), _particleTargetService(particleTargetService),
       _pauseService(pauseService), _boardAnimationService(boardAnimationService), _upgradeModel(upgradeModel),
-      _audioService(audioService), _popupService(popupService), _messageBroker(messageBroker), _tweens(tweens),
+      _slotModel(slotModel), _slotsPersistence(slotsPersistence), _audioService(audioService), _popupService(popupService), _messageBroker(messageBroker), _tweens(tweens),
       _disposer(disposer) {
     _disposer.Add(_tweenDisposable);
     _disposer.Add(_upgradePunch);
@@ -44,6 +46,7 @@ void GameplayHudController::Initialize() {
     _disposer.Add(_gameModel.StartLevel().Subscribe([this](Unit) { StartLevel(); }));
     SetupTarget();
     SetupUpgrades();
+    SetupSlots();
     // Goal progress still flying when the scene ends would never be shown: release it,
     // so the level can be completed after returning to it.
     lifetime::OnDisposal(_disposer, [&progress = _gameModel.BufferedTargetProgress()] {
@@ -92,6 +95,20 @@ void GameplayHudController::SetupUpgrades() {
     _disposer.Add(_tutorialModel.UpgradeTutorial().Subscribe([this](tutorial::TutorialProgressType state) {
         _view.SetOverrideUpgradeButtonSorting(state == tutorial::TutorialProgressType::InProgress);
     }));
+}
+
+void GameplayHudController::SetupSlots() {
+    using tutorial::TutorialProgressType;
+    _disposer.Add(_view.SlotButton().OnClick().Subscribe([this](Unit) {
+        if (!_gameModel.ElementInteractionAllowed().Value()) return;
+        _audioService.PlayButtonClickSfx();
+        _slotModel.ShowSlotMachine().OnNext({});
+    }));
+    _disposer.Add(_tutorialModel.SlotsTutorial().Subscribe([this](TutorialProgressType state) {
+        _view.SetSlotButtonVisible(state != TutorialProgressType::Locked);
+        _view.SetOverrideSlotButtonSorting(state == TutorialProgressType::InProgress);
+    }));
+    _disposer.Add(_slotsPersistence.BufferedSpins().Subscribe([this](uint32_t spins) { _view.SetSpinsAmount(spins); }));
 }
 
 void GameplayHudController::OnLevelUpdate(int level) {

@@ -16,9 +16,11 @@
 #include "game/frame/audio/i_audio_service.hpp"
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/pause/i_pause_service.hpp"
+#include "game/frame/persistence/i_slots_persistence.hpp"
 #include "game/frame/popups/i_popup_service.hpp"
 #include "game/gameplay/config/level_config.hpp"
 #include "game/gameplay/core/i_game_board_animation_service.hpp"
+#include "game/gameplay/core/i_slot_model.hpp"
 #include "game/gameplay/core/i_upgrade_model.hpp"
 #include "game/gameplay/elements/element_sprites.hpp"
 #include "game/gameplay/hud/gameplay_hud_view.hpp"
@@ -40,7 +42,8 @@ public:
                           const configs::LevelConfig& levelConfig, engine::rx::ReactiveProperty<float>& boardAlpha,
                           tutorial::ITutorialModel& tutorialModel, particles::IParticleTargetService& particleTargetService,
                           pausing::IPauseService& pauseService, board::IGameBoardAnimationService& boardAnimationService,
-                          upgrades::IUpgradeModel& upgradeModel, audio::IAudioService& audioService,
+                          upgrades::IUpgradeModel& upgradeModel, slots::ISlotModel& slotModel,
+                          persistence::ISlotsPersistence& slotsPersistence, audio::IAudioService& audioService,
                           popups::IPopupService& popupService, engine::rx::MessageBroker& messageBroker,
                           engine::tween::TweenManager& tweens, lifetime::IDisposer& disposer);
     GameplayHudController(const GameplayHudController&) = delete;
@@ -51,6 +54,7 @@ public:
 private:
     void SetupTarget();
     void SetupUpgrades();
+    void SetupSlots();
     void OnLevelUpdate(int level);
     void HideHud();
     void StartLevel();
@@ -74,6 +78,8 @@ private:
     pausing::IPauseService& _pauseService;
     board::IGameBoardAnimationService& _boardAnimationService;
     upgrades::IUpgradeModel& _upgradeModel;
+    slots::ISlotModel& _slotModel;
+    persistence::ISlotsPersistence& _slotsPersistence;
     audio::IAudioService& _audioService;
     popups::IPopupService& _popupService;
     engine::rx::MessageBroker& _messageBroker;

@@ -46,8 +46,20 @@ std::shared_ptr<Node> GameplayHudView::Create(engine::assets::ArtKit& art, engin
     popups::AddImage(lock, art, "icon/lock").raycastTarget = false;
     auto& arrow = AddTutorialArrow(upgrade, art, "upgradeButtonTutorialArrow", {0, 150});
 
-    auto& slot = popups::AddButton(group.GetNode(), art, "slotButton", "button/blue", "", {400, -790}, {200, 200});
-    slot.GetNode().SetActive(false);
+    auto& slotNode = popups::AddRect(group.GetNode(), "slotButton", {400, -790}, {200, 200}).GetNode();
+    auto& slotsCanvas = AddLiftCanvas(slotNode);
+    popups::AddImage(slotNode, art, "button/blue");
+    auto& slot = slotNode.AddComponent<engine::ui::Button>();
+    slot.pressedScale = 0.95f;
+    auto& slotIcon = popups::AddRect(slotNode, "slotIcon", {0, 10}, {150, 150}).GetNode();
+    popups::AddImage(slotIcon, art, "icon/slots").raycastTarget = false;
+    auto& counter = popups::AddRect(slotNode, "slotsCounterBackground", {60, 70}, {100, 70}).GetNode();
+    auto& counterBackground = popups::AddImage(counter, art, "button/green");
+    counterBackground.raycastTarget = false;
+    auto& counterText = popups::AddText(counter, "slotsCounterText", "0", 40, {}, {100, 70});
+    counterText.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
+    auto& slotsArrow = AddTutorialArrow(slotNode, art, "slotsButtonTutorialArrow", {0, 150});
+    slotNode.SetActive(false);
     auto& quests = popups::AddRect(group.GetNode(), "questsButton", {180, -790}, {160, 160}).GetNode();
     popups::AddImage(quests, art, "icon/quests");
     quests.SetActive(false);
@@ -56,12 +68,21 @@ std::shared_ptr<Node> GameplayHudView::Create(engine::assets::ArtKit& art, engin
 
     root->AddComponent<GameplayHudView>(Parts{group, titles, chainPreview, goal, chapterName, levelName, upgradeButton,
                                               upgradeProgress, upgradeCanvas, animator, lock, arrow, boosters, quests,
-                                              slot});
+                                              slot, slotsCanvas, slotsArrow, counterBackground, counterText});
     return root;
 }
 
 void GameplayHudView::SetOverrideUpgradeButtonSorting(bool lifted) {
     SetLifted(_parts.upgradeButtonCanvas, _parts.upgradeButtonTutorialArrow, lifted);
+}
+
+void GameplayHudView::SetOverrideSlotButtonSorting(bool lifted) {
+    SetLifted(_parts.slotsButtonCanvas, _parts.slotsButtonTutorialArrow, lifted);
+}
+
+void GameplayHudView::SetSpinsAmount(uint32_t spins) {
+    _parts.slotsCounterText.SetText(std::to_string(spins));
+    _parts.slotsCounterBackground.color = spins > 0 ? engine::gfx::Color::White() : KSlotsCounterEmptyColor;
 }
 
 }  // namespace hud

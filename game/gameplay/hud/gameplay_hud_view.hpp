@@ -1,7 +1,9 @@
 #pragma once
 // The frame around the board: chapter and level titles, the goal badge, the upgrade
-// button with its progress badge and lock, the place of the boosters bar, and the
-// slot and quest buttons, which stay hidden until their features wire them in.
+// button with its progress badge and lock, the place of the boosters bar, the slot
+// machine button with its spins counter, and the quest button, which stays hidden
+// until its feature wires it in.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/animator.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/gameplay/hud/target_progress_view.hpp"
 
@@ -22,6 +25,8 @@ class GameplayHudView final : public engine::scene::Component {
 public:
     static constexpr const char* KReadyHash = "Ready";
     static constexpr int KSortingOrder = 10;
+    // The spins counter's background when no spins are left.
+    static constexpr engine::gfx::Color KSlotsCounterEmptyColor{0.55f, 0.55f, 0.6f, 1};
 
     struct Parts {
         engine::scene::CanvasGroup& hudCanvasGroup;
@@ -39,6 +44,10 @@ public:
         engine::scene::CanvasGroup& boosterCanvasGroup;
         engine::scene::Node& questsButton;
         engine::ui::Button& slotButton;
+        engine::scene::Canvas& slotsButtonCanvas;
+        engine::scene::Node& slotsButtonTutorialArrow;
+        engine::ui::Image& slotsCounterBackground;
+        engine::ui::Text& slotsCounterText;
     };
 
     // The HUD's canvas root "GameplayHudView".
@@ -66,6 +75,10 @@ public:
     void SetOverrideUpgradeButtonSorting(bool lifted);
     void SetQuestButtonVisible(bool visible) { _parts.questsButton.SetActive(visible); }
     void SetSlotButtonVisible(bool visible) { _parts.slotButton.GetNode().SetActive(visible); }
+    // Lifts the slot button above the tutorial overlay, with its arrow.
+    void SetOverrideSlotButtonSorting(bool lifted);
+    // The counter's text, on the empty colour at 0.
+    void SetSpinsAmount(uint32_t spins);
 
 private:
     Parts _parts;

@@ -35,7 +35,8 @@ void HudInstaller::InstallBindings(Context& context) {
                 *c.Resolve<configs::LevelConfig>(), c.Resolve<board::BoardModel>()->BoardAlpha(),
                 *c.Resolve<tutorial::ITutorialModel>(), *c.Resolve<particles::IParticleTargetService>(),
                 *c.Resolve<pausing::IPauseService>(), *c.Resolve<board::IGameBoardAnimationService>(),
-                *c.Resolve<upgrades::IUpgradeModel>(), *c.Resolve<audio::IAudioService>(),
+                *c.Resolve<upgrades::IUpgradeModel>(), *c.Resolve<slots::ISlotModel>(),
+                *c.Resolve<persistence::ISlotsPersistence>(), *c.Resolve<audio::IAudioService>(),
                 *c.Resolve<popups::IPopupService>(), *c.Resolve<engine::rx::MessageBroker>(),
                 *c.Resolve<engine::tween::TweenManager>(), *c.Resolve<lifetime::IDisposer>());
         })

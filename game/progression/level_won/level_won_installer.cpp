@@ -10,10 +10,6 @@ namespace level_won {
 using engine::di::Context;
 
 void LevelWonInstaller::InstallBindings(Context& context) {
-    context
-        .Bind<NoSlotMachine>(
-            [](Context& c) { return std::make_shared<NoSlotMachine>(*c.Resolve<persistence::ISlotsPersistence>()); })
-        .As<ISpinsReward>();
     context.Bind<NoAlbum>().As<IWallpaperUnlocks>();
     context
         .Bind<NoChapterCompletePanel>([](Context& c) {

@@ -1,34 +1,16 @@
 #pragma once
 // What the level-won panel works with while the features it announces do not exist
-// yet: no slot machine (every win pays coins), no album (no wallpaper is announced),
-// and no chapter-complete panel (the next level starts at once).
+// yet: no album (no wallpaper is announced) and no chapter-complete panel (the next
+// level starts at once).
 #include <optional>
 
 #include "engine/di/initializable.hpp"
 #include "engine/rx/message_broker.hpp"
 #include "game/frame/lifetime/disposer.hpp"
-#include "game/frame/persistence/i_slots_persistence.hpp"
 #include "game/progression/complete_chapter/complete_chapter_event.hpp"
-#include "game/progression/level_won/i_spins_reward.hpp"
 #include "game/progression/level_won/i_wallpaper_unlocks.hpp"
 
 namespace level_won {
-
-class NoSlotMachine final : public ISpinsReward {
-public:
-    explicit NoSlotMachine(persistence::ISlotsPersistence& slotsPersistence) : _slotsPersistence(slotsPersistence) {}
-
-    std::optional<int> UnlockSlotsLevel() const override { return std::nullopt; }
-    engine::gfx::Sprite SpinSprite() const override { return {}; }
-    // Nothing to show them in: released at once.
-    engine::rx::Observable<engine::rx::Unit> AnnounceSpins(uint32_t amount) override {
-        _slotsPersistence.BufferedSpins().Debuffer(amount);
-        return engine::rx::Observable<engine::rx::Unit>::Return({});
-    }
-
-private:
-    persistence::ISlotsPersistence& _slotsPersistence;
-};
 
 class NoAlbum final : public IWallpaperUnlocks {
 public:

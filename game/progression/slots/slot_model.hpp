@@ -25,7 +25,7 @@
 #include "game/gameplay/core/i_slot_model.hpp"
 #include "game/gameplay/tutorial/i_tutorial_model.hpp"
 #include "game/progression/slots/i_slots_config.hpp"
-#include "game/progression/upgrades/i_upgrade_model.hpp"
+#include "game/gameplay/core/i_upgrade_model.hpp"
 
 namespace slots {
 

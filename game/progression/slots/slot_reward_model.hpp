@@ -7,7 +7,7 @@
 #include "game/progression/slots/i_slot_prizes.hpp"
 #include "game/progression/slots/i_slot_reward_model.hpp"
 #include "game/progression/slots/i_slots_config.hpp"
-#include "game/progression/upgrades/i_upgrade_model.hpp"
+#include "game/gameplay/core/i_upgrade_model.hpp"
 
 namespace slots {
 

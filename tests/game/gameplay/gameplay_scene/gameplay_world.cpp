@@ -6,6 +6,7 @@
 #include "engine/loop/frame_scheduler.hpp"
 #include "engine/platform/platform_info.hpp"
 #include "engine/platform/text_file.hpp"
+#include "game/collection/rewards/stand_ins.hpp"
 #include "game/composition/gameplay/gameplay_scene_builder.hpp"
 #include "game/composition/saved_element_levels.hpp"
 #include "game/frame/controls/overlay_camera_view.hpp"
@@ -32,6 +33,9 @@
 #include "game/gameplay/tutorial/tutorial_installer.hpp"
 #include "game/progression/level_won/win_level_view.hpp"
 #include "game/services/settings/settings_model.hpp"
+#include "game/progression/slots/offline_spins_popup_view.hpp"
+#include "game/progression/slots/slot_model_installer.hpp"
+#include "game/progression/slots/slots_config.hpp"
 
 namespace gameplay_scene::testing {
 
@@ -82,6 +86,10 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
         .AsSelf();
     application->BindInstance(std::make_shared<configs::GameConfig>(configs::ConfigLoader::LoadGameConfig(content)))
         .AsSelf();
+    application->BindInstance(std::make_shared<slots::SlotsConfig>(slots::SlotsConfig::Load(content)))
+        .As<slots::ISlotsConfig>();
+    application->BindInstance(Borrowed(clock)).As<engine::time::IDeviceClock>();
+    application->BindInstance(Borrowed(lifecycle)).AsSelf();
     application->BindInstance(sceneLoading).As<scenes::ISceneLoadingService>();
     popups::BindViewTemplate<transitions::ScreenFadingView>(*application, viewsRoot);
     popups::BindViewTemplate<transitions::CloudTransitionView>(*application, viewsRoot);
@@ -93,6 +101,7 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
     // Under the scene manager's persistent root, whose components it updates: the
     // panel's closing animation runs on its animator.
     popups::BindViewTemplate<level_won::WinLevelView>(*application, sceneManager.PersistentRoot());
+    popups::BindViewTemplate<slots::OfflineSpinsPopupView>(*application, sceneManager.PersistentRoot());
     application
         ->BindInstance(std::make_shared<engine::platform::PlatformInfo>(engine::platform::RuntimePlatform::Desktop, false))
         .As<engine::platform::IPlatformInfo>();
@@ -133,6 +142,13 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
                 *c.Resolve<pausing::IPauseService>(), *c.Resolve<board::IGameBoardAnimationService>(),
                 *c.Resolve<savegame::ISavegameService>(), *c.Resolve<analytics::IAnalyticsService>(),
                 *c.Resolve<lifetime::IDisposer>(), *c.Resolve<engine::loop::FrameScheduler>());
+        })
+        .AsSelf();
+    game->Install(slots::SlotModelInstaller());
+    game->Bind<rewards::NoReceivedItemPopup>([](Context& c) {
+            return std::make_shared<rewards::NoReceivedItemPopup>(
+                *c.Resolve<engine::rx::MessageBroker>(), *c.Resolve<resources::IResourcesService>(),
+                *c.Resolve<persistence::ISlotsPersistence>(), *c.Resolve<lifetime::IDisposer>());
         })
         .AsSelf();
     game->Start();

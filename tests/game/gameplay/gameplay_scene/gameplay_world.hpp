@@ -21,6 +21,7 @@
 #include "engine/input/input_script.hpp"
 #include "engine/input/input_script_player.hpp"
 #include "engine/input/pointer_router.hpp"
+#include "engine/platform/app_lifecycle.hpp"
 #include "engine/platform/random.hpp"
 #include "engine/rx/reactive_property.hpp"
 #include "engine/rx/subject.hpp"
@@ -118,6 +119,7 @@ public:
     // How often GameModel.StartLevel has been pushed.
     int LevelStarts() const { return _levelStarts; }
 
+    engine::platform::AppLifecycle lifecycle;
     engine::assets::AssetLoader assets;
     engine::scene::TemplateRegistry templates;
     // Where the views of no scene live, as under the executable's persistent root.

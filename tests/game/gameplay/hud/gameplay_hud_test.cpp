@@ -15,6 +15,9 @@
 #include "game/gameplay/particles/particle_target_service.hpp"
 #include "game/gameplay/tutorial/tutorial_model.hpp"
 #include "game/gameplay/upgrades/upgrade_model.hpp"
+#include "game/frame/persistence/slots_persistence.hpp"
+#include "game/progression/slots/slot_model.hpp"
+#include "game/progression/slots/slots_config.hpp"
 #include "hud_fakes.hpp"
 #include "tests/game/frame/popups/click.hpp"
 #include "tests/support/counting_savegame_service.hpp"
@@ -40,11 +43,14 @@ protected:
         _upgrades.emplace(_savegame, _gameModel->CurrentLevel(), _gameModel->StartLevel().AsObservable(), _tutorial,
                           _elementsConfig, _broker, _gameScope);
         _upgrades->Initialize();
+        _slotModel.emplace(_slots, _slotsConfig, _tutorial, *_upgrades, _gameModel->CurrentLevel(),
+                           _gameModel->StartLevel().AsObservable(), _random, _gameScope);
+        _slotModel->Initialize();
         _viewRoot = hud::GameplayHudView::Create(_art, _tweens);
         _view = _viewRoot->GetComponent<hud::GameplayHudView>();
         _controller = std::make_unique<hud::GameplayHudController>(
             *_gameModel, *_view, _elementSprites, _levelConfig, _boardAlpha, _tutorial, _targets, _pause, _animations,
-            *_upgrades, _audio, _popups, _broker, _tweens, *_sceneScope);
+            *_upgrades, *_slotModel, _slots, _audio, _popups, _broker, _tweens, *_sceneScope);
         _controller->Initialize();
         _broker.Receive<hud::LevelCompletedEvent>().Subscribe([this](const hud::LevelCompletedEvent&) { ++_wins; });
         Frame();  // the shown progress takes its first value
@@ -98,6 +104,10 @@ protected:
     engine::rx::ReactiveProperty<float> _boardAlpha{0.0f};
     std::optional<level::GameModel> _gameModel;
     std::optional<upgrades::UpgradeModel> _upgrades;
+    slots::SlotsConfig _slotsConfig = slots::SlotsConfig::Load(_content);
+    persistence::SlotsPersistence _slots{_savegame.Slots, _gameScope, _scheduler};
+    engine::platform::Random _random{7};
+    std::optional<slots::SlotModel> _slotModel;
     std::shared_ptr<engine::scene::Node> _viewRoot;
     hud::GameplayHudView* _view = nullptr;
     std::unique_ptr<hud::GameplayHudController> _controller;
@@ -225,6 +235,50 @@ TEST_F(GameplayHudTest, UpgradeButtonWorksOnlyWhilePlayIsAllowed) {
     Collect(1);
     popups::testing::Click(button);
     EXPECT_EQ(opened, 1) << "after the goal is reached";
+}
+
+TEST_F(GameplayHudTest, TheSlotButtonShowsOnceUnlockedAndOpensTheMachineOnlyWhilePlayIsAllowed) {
+    Enter();
+    auto& button = _view->SlotButton();
+    const auto& parts = _view->GetParts();
+    EXPECT_FALSE(button.GetNode().ActiveSelf()) << "hidden while the slot machine is locked";
+    int shown = 0;
+    _slotModel->ShowSlotMachine().Subscribe([&](engine::rx::Unit) { ++shown; });
+
+    _tutorial.SlotsTutorial().SetValue(tutorial::TutorialProgressType::InProgress);
+    EXPECT_TRUE(button.GetNode().ActiveSelf());
+    EXPECT_TRUE(parts.slotsButtonTutorialArrow.ActiveSelf());
+    EXPECT_TRUE(parts.slotsButtonCanvas.overrideSorting) << "lifted above the tutorial overlay";
+    popups::testing::Click(button);
+    EXPECT_EQ(shown, 0) << "paused before the level starts";
+    StartLevel();
+    popups::testing::Click(button);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(_audio.Count("click"), 1);
+    _tutorial.SlotsTutorial().SetValue(tutorial::TutorialProgressType::Finished);
+    EXPECT_TRUE(button.GetNode().ActiveSelf());
+    EXPECT_FALSE(parts.slotsButtonTutorialArrow.ActiveSelf());
+    Collect(1);
+    popups::testing::Click(button);
+    EXPECT_EQ(shown, 1) << "after the goal is reached";
+}
+
+TEST_F(GameplayHudTest, TheSpinsCounterShowsTheDisplayedSpinsOnTheEmptyColourAtZero) {
+    Enter();
+    const auto& parts = _view->GetParts();
+    EXPECT_EQ(parts.slotsCounterText.GetText(), "10");
+    EXPECT_EQ(parts.slotsCounterBackground.color, engine::gfx::Color::White());
+    _slots.SubtractSpins(10);
+    Frame();
+    EXPECT_EQ(parts.slotsCounterText.GetText(), "0");
+    EXPECT_EQ(parts.slotsCounterBackground.color, hud::GameplayHudView::KSlotsCounterEmptyColor);
+    _slots.AddSpins(5, true);
+    Frame();
+    EXPECT_EQ(parts.slotsCounterText.GetText(), "0") << "a reward still flying is not counted yet";
+    _slots.BufferedSpins().Debuffer(5);
+    Frame();
+    EXPECT_EQ(parts.slotsCounterText.GetText(), "5");
+    EXPECT_EQ(parts.slotsCounterBackground.color, engine::gfx::Color::White());
 }
 
 TEST_F(GameplayHudTest, UpgradeReadinessSoundsOnlyWhenGainedDuringPlay) {

@@ -1,0 +1,57 @@
+#include "game/progression/slots/slot_installer.hpp"
+
+#include "engine/assets/art_kit.hpp"
+#include "engine/di/context.hpp"
+#include "engine/di/lazy.hpp"
+#include "engine/platform/app_lifecycle.hpp"
+#include "game/progression/slots/offline_spins_popup_controller.hpp"
+#include "game/progression/slots/slot_reward_model.hpp"
+#include "game/progression/slots/slot_spins_reward.hpp"
+#include "game/progression/slots/spin_timer_model.hpp"
+#include "game/progression/slots/stand_ins.hpp"
+
+namespace slots {
+
+using engine::di::Context;
+
+void SlotInstaller::InstallBindings(Context& context) {
+    context
+        .Bind<SpinTimerModel>([](Context& c) {
+            return std::make_shared<SpinTimerModel>(
+                *c.Resolve<persistence::ISlotsPersistence>(), *c.Resolve<engine::rx::MessageBroker>(),
+                *c.Resolve<ads::IAdsService>(), *c.Resolve<engine::time::IDeviceClock>(),
+                *c.Resolve<engine::loop::FrameScheduler>(),
+                c.Resolve<engine::platform::AppLifecycle>()->OnApplicationPause(), *c.Resolve<lifetime::IDisposer>());
+        })
+        .As<ISpinTimerModel>();
+    context.Bind<NoBoosterPrize>().As<ISlotBoosterPrize>();
+    context.Bind<NoChestPrize>().As<ISlotChestPrize>();
+    context
+        .Bind<SlotRewardModel>([](Context& c) {
+            return std::make_shared<SlotRewardModel>(
+                *c.Resolve<resources::IResourcesService>(), *c.Resolve<persistence::ISlotsPersistence>(),
+                *c.Resolve<upgrades::IUpgradeModel>(), *c.Resolve<ISlotsConfig>(), *c.Resolve<ISlotBoosterPrize>(),
+                *c.Resolve<ISlotChestPrize>());
+        })
+        .As<ISlotRewardModel>();
+    context
+        .Bind<OfflineSpinsPopupController>([](Context& c) {
+            OfflineSpinsPopupController::Services services{
+                *c.Resolve<ISpinTimerModel>(), *c.Resolve<controls::OverlayCameraView>(),
+                *c.Resolve<savegame::ISavegameService>(), *c.Resolve<tutorial::ITutorialModel>(),
+                *c.Resolve<engine::loop::FrameScheduler>()};
+            return std::make_shared<OfflineSpinsPopupController>(
+                engine::di::Lazy<OfflineSpinsPopupView>(c), *c.Resolve<pausing::IPauseService>(),
+                *c.Resolve<audio::IAudioService>(), *c.Resolve<popups::IPopupService>(),
+                *c.Resolve<lifetime::IDisposer>(), *c.Resolve<engine::tween::TweenManager>(), services);
+        })
+        .AsSelf();
+    context
+        .Bind<SlotSpinsReward>([](Context& c) {
+            return std::make_shared<SlotSpinsReward>(*c.Resolve<ISlotsConfig>(), *c.Resolve<engine::assets::ArtKit>(),
+                                                     *c.Resolve<engine::rx::MessageBroker>());
+        })
+        .As<level_won::ISpinsReward>();
+}
+
+}  // namespace slots
