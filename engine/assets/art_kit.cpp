@@ -6,6 +6,7 @@
 #include "engine/assets/element_art.hpp"
 #include "engine/assets/icon_art.hpp"
 #include "engine/assets/scenery_theme.hpp"
+#include "engine/assets/slot_art.hpp"
 #include "engine/assets/ui_art.hpp"
 #include "engine/text/parse_number.hpp"
 
@@ -87,6 +88,11 @@ std::optional<ArtKit::Drawing> ArtKit::Draw(const std::string& id) const {
         if (*levelIndex < lowest || *levelIndex > highest) return std::nullopt;
         return Drawing{PaintWallpaper(*chapter, *levelIndex, size), true};
     }
+    if (id.starts_with("slot/")) {
+        auto slot = PaintSlotPiece(id, _settings.elementSize);
+        if (!slot) return std::nullopt;
+        return Drawing{std::move(*slot), false};
+    }
     auto piece = PaintUiPiece(id);
     if (!piece) return std::nullopt;
     return Drawing{std::move(*piece), false};
@@ -97,6 +103,7 @@ std::vector<std::string> ArtKit::Ids() {
     for (int level = 1; level <= KElementLevels; ++level) ids.push_back("element/" + std::to_string(level));
     for (const auto& name : IconNames()) ids.push_back("icon/" + name);
     for (const auto& piece : UiPieceIds()) ids.push_back(piece);
+    for (const auto& slot : SlotArtIds()) ids.push_back(slot);
     for (int level = 1; level <= KLevels; ++level) ids.push_back("background/level/" + std::to_string(level));
     for (int chapter = 1; chapter <= KChapters; ++chapter)
         ids.push_back("background/chapter/" + std::to_string(chapter));
@@ -110,7 +117,7 @@ std::vector<std::string> ArtKit::Ids() {
 }
 
 std::vector<std::string> ArtKit::Prefixes() {
-    std::set<std::string> prefixes{"element/", "icon/", "background/", "wallpaper/"};
+    std::set<std::string> prefixes{"element/", "icon/", "background/", "wallpaper/", "slot/"};
     for (const auto& piece : UiPieceIds()) prefixes.insert(piece.substr(0, piece.find('/') + 1));
     return {prefixes.begin(), prefixes.end()};
 }

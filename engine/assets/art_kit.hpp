@@ -1,7 +1,8 @@
 #pragma once
 // Every picture of the game, drawn in code: element pictures ("element/1" to
 // "element/15"), icons ("icon/coin" ...), user-interface pieces ("button/green",
-// "panel/default", "marker/current" ...), backgrounds ("background/level/1" to "/21",
+// "panel/default", "marker/current" ...), the slot machine ("slot/spin",
+// "slot/spin/blurred", "slot/machine" ...), backgrounds ("background/level/1" to "/21",
 // "background/chapter/1" to "/3", "background/welcome", "background/map") and
 // wallpapers ("wallpaper/<chapter>/<level index 0..6>", "wallpaper/<chapter>/-1"
 // for a chapter's live wallpaper, "wallpaper/0/-1" for the welcome one).
