@@ -12,6 +12,7 @@
 
 #include "engine/input/node_lookup.hpp"
 #include "engine/platform/text_file.hpp"
+#include "tests/support/headless_world.hpp"
 
 extern char** environ;
 
@@ -40,10 +41,7 @@ int Spawn(const std::vector<std::string>& arguments, const std::filesystem::path
 }  // namespace
 
 FernwickDevice::FernwickDevice(const std::string& name)
-    : _data(std::filesystem::temp_directory_path() / "fernwick_app_tests" / name) {
-    std::filesystem::remove_all(_data);
-    std::filesystem::create_directories(_data);
-}
+    : _data(test_support::ScratchFolder("fernwick_app_tests", name)) {}
 
 FernwickRun FernwickDevice::Run(int frames, const std::string& script, const std::vector<std::string>& extra) const {
     std::vector<std::string> arguments{"--headless", "--fixed-step", "--seed",  "7",

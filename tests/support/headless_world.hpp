@@ -27,10 +27,11 @@ std::shared_ptr<T> Borrowed(T& object) {
     return std::shared_ptr<T>(std::shared_ptr<void>(), &object);
 }
 
-// An empty folder under the temporary directory, `group`/`name`: tests run in
-// parallel processes, so each names its own.
+// An empty folder `group`/`name` under the build's own scratch folder: tests run in
+// parallel processes, so each names its own, and builds of other checkouts on the
+// same machine never share it.
 inline std::filesystem::path ScratchFolder(std::string_view group, const std::string& name) {
-    auto folder = std::filesystem::temp_directory_path() / group / name;
+    auto folder = std::filesystem::path(FERNWICK_BINARY_DIR) / "scratch" / group / name;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
