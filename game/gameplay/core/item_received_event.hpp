@@ -8,22 +8,9 @@
 
 #include "engine/gfx/sprite.hpp"
 #include "game/gameplay/core/booster_type.hpp"
+#include "game/gameplay/core/item_type.hpp"
 
 namespace rewards {
-
-enum class ItemType { Nothing = 0, Coin = 1, Booster = 2, Wallpaper = 3, Spin = 4, Chest = 5, Upgrade = 6 };
-
-enum class ItemSource {
-    Slots = 0,
-    PurchaseWithCoins = 1,
-    Iap = 2,
-    Ads = 3,
-    Gift = 4,
-    WinLevel = 5,
-    Quest = 6,
-    DuplicatesExchange = 7,
-    Reward = 8,
-};
 
 struct ItemReceivedEvent final {
     ItemType Type = ItemType::Nothing;
