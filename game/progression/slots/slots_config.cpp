@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "game/gameplay/config/config_node.hpp"
+#include "game/frame/configs/config_node.hpp"
 #include "game/progression/slots/slot_element_extensions.hpp"
 
 namespace slots {

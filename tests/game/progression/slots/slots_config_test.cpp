@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "game/gameplay/config/config_error.hpp"
+#include "game/frame/configs/config_error.hpp"
 #include "tests/game/progression/slots/slots_fixture.hpp"
 
 namespace slots::testing {
