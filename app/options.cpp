@@ -57,7 +57,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::os
         ->check(CheckFrameRequest);
     cli.add_flag("--test-safe-area", options.testSafeArea, "Simulate a notch and a home bar");
     cli.add_option("--from-notification", options.fromNotification,
-                   "Start as if opened from the notification with this ID (see notifications.json)");
+                   "Start as if opened from the notification with this ID (see notifications.json)")
+        ->check(CheckWholeNumber<int64_t>);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

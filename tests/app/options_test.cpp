@@ -49,6 +49,8 @@ TEST(Options, NumbersOutsideTheirRangeOrNotPlainDecimalsAreRefusedOnOneLine) {
         {{"--seed", "-1"}, "--seed: expected a whole number from 0 to 18446744073709551615, got '-1'"},
         {{"--seed", "18446744073709551616"}, "got '18446744073709551616'"},
         {{"--seed", "1e3"}, "got '1e3'"},
+        {{"--from-notification", "0x10"}, "--from-notification: expected a whole number from 0 to 9223372036854775807"},
+        {{"--from-notification", "99999999999999999999"}, "got '99999999999999999999'"},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.arguments);
