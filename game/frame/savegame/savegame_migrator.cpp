@@ -6,7 +6,7 @@
 
 #include "engine/platform/json_text.hpp"
 #include "engine/time/round_trip_text.hpp"
-#include "game/frame/savegame/json_integer.hpp"
+#include "engine/platform/json_integer.hpp"
 #include "game/frame/savegame/savegame_factory.hpp"
 #include "game/frame/savegame/savegame_serializer.hpp"
 
@@ -19,7 +19,7 @@ constexpr int KCurrentFrom = 4;
 int VersionOf(const SavegameMigrator::Document& document) {
     const auto found = document.find("Version");
     if (found == document.end()) throw std::runtime_error("Savegame has no \"Version\"");
-    const auto version = IntegerIn(*found, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    const auto version = engine::platform::IntegerIn(*found, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     if (!version) throw std::runtime_error("Savegame \"Version\" is not an int: " + engine::platform::JsonExcerpt(*found));
     return static_cast<int>(*version);
 }

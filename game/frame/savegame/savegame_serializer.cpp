@@ -11,7 +11,7 @@
 
 #include "engine/platform/json_text.hpp"
 #include "engine/time/round_trip_text.hpp"
-#include "game/frame/savegame/json_integer.hpp"
+#include "engine/platform/json_integer.hpp"
 #include "game/frame/savegame/savegame_factory.hpp"
 #include "game/frame/savegame/savegame_fields.hpp"
 
@@ -20,6 +20,7 @@ namespace savegame {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using engine::platform::IntegerIn;
 using engine::platform::JsonExcerpt;
 using engine::time::DateTime;
 using engine::time::DateTimeOffset;

@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/platform/atomic_file.hpp"
+#include "engine/platform/json_integer.hpp"
 #include "engine/platform/json_text.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/text_file.hpp"
@@ -47,9 +50,24 @@ json ToJson(const DeviceNotification& notification, engine::time::TimeSpan offse
             {"fireTime", engine::time::FormatRoundTrip(notification.FireTime, offset)}};
 }
 
+// The whole number under `key`, or `fallback` when there is none; a fraction or a
+// number `Number` cannot hold makes the file unusable rather than being wrapped.
+template <class Number>
+Number WholeNumber(const json& object, const char* key, std::optional<Number> fallback = std::nullopt) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        if (!fallback) throw std::runtime_error(fmt::format("\"{}\" is missing", key));
+        return *fallback;
+    }
+    const auto number =
+        engine::platform::IntegerIn(*found, std::numeric_limits<Number>::min(), std::numeric_limits<Number>::max());
+    if (!number) throw std::runtime_error(fmt::format("\"{}\" is not a whole number that fits", key));
+    return static_cast<Number>(*number);
+}
+
 DeviceNotification FromJson(const json& value, engine::time::TimeSpan offset) {
     DeviceNotification notification;
-    notification.Id = value.at("id").get<int64_t>();
+    notification.Id = WholeNumber<int64_t>(value, "id");
     notification.Channel = value.at("channel").get<std::string>();
     notification.Title = value.at("title").get<std::string>();
     notification.Text = value.at("text").get<std::string>();
@@ -94,13 +112,14 @@ void DesktopNotificationCentre::Read() {
         std::vector<NotificationChannel> channels;
         for (const auto& channel : root.value("channels", json::array())) {
             channels.push_back({channel.at("id").get<std::string>(), channel.value("name", ""),
-                                channel.value("description", ""), channel.value("importance", 3)});
+                                channel.value("description", ""), WholeNumber<int>(channel, "importance", 3)});
         }
         auto scheduled = ListFromJson(root, "scheduled", offset);
         auto delivered = ListFromJson(root, "delivered", offset);
+        const int64_t nextId = std::max<int64_t>(1, WholeNumber<int64_t>(root, "nextId", 1));
         _permission = permission;
         _channels = std::move(channels);
-        _nextId = std::max<int64_t>(1, root.value("nextId", int64_t{1}));
+        _nextId = nextId;
         _scheduled = std::move(scheduled);
         _delivered = std::move(delivered);
     } catch (const std::exception& error) {

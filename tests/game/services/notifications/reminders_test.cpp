@@ -226,7 +226,16 @@ TEST(DesktopNotificationCentreTest, AnUnreadableFileIsLoggedAndReplaced) {
     const auto folder = test_support::ScratchFolder("reminders", "bad-centre");
     const auto file = folder / DesktopNotificationCentre::KFileName;
     engine::time::FakeClock clock(DateTime(2026, 3, 1, 12, 0, 0, DateTimeKind::Utc));
-    for (const char* text : {"", "[1,2]", "{\"permission\": \"maybe\"}", "{\"scheduled\": [{\"id\": 1}]}"}) {
+    const char* const texts[] = {
+        "", "[1,2]", R"({"permission": "maybe"})", R"({"scheduled": [{"id": 1}]})",
+        // numbers the centre's fields cannot hold, which would otherwise be wrapped or cut
+        R"({"permission": "granted", "nextId": 1e30})",
+        R"({"permission": "granted", "nextId": 2.5})",
+        R"({"permission": "granted", "channels": [{"id": "reminders", "importance": 1e300}]})",
+        R"({"permission": "granted", "delivered": [{"id": 9223372036854775808, "channel": "reminders",
+            "title": "One", "text": "a day", "fireTime": "2026-03-01T12:00:00.0000000+00:00"}]})",
+    };
+    for (const char* text : texts) {
         engine::platform::WriteFileAtomically(file, text);
         engine::platform::LogCapture capture;
         DesktopNotificationCentre centre(file, clock);

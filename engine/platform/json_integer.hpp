@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace savegame {
+namespace engine::platform {
 
 // A JSON integer within [min, max]; nothing for any other value. JSON keeps
 // non-negative integers unsigned and negative ones signed.
@@ -16,4 +16,4 @@ std::optional<int64_t> IntegerIn(const Json& value, int64_t min, int64_t max) {
     return number;
 }
 
-}  // namespace savegame
+}  // namespace engine::platform
