@@ -75,6 +75,7 @@ Application::Application(Options options)
         _clipboard = std::make_unique<engine::platform::RecordingClipboard>();
         _audioBackend = std::make_unique<engine::audio::RecordingAudioBackend>();
         _backToHome = std::make_unique<engine::platform::DesktopBackToHome>([this] { _appEvents.Minimize(); });
+        _liveWallpaperStarter = std::make_unique<engine::platform::RecordingLiveWallpaperStarter>();
     } else {
         _links = std::make_unique<engine::platform::SdlLinkOpener>();
         _clipboard = std::make_unique<engine::platform::SdlClipboard>();
@@ -82,6 +83,8 @@ Application::Application(Options options)
         auto* window = static_cast<engine::render::sdl::SdlRenderer&>(*_renderer).Window();
         _backToHome = std::make_unique<engine::platform::DesktopBackToHome>([window] { SDL_MinimizeWindow(window); });
         _eventPump.emplace(_pointer, _appEvents);
+        _liveWallpaperStarter =
+            std::make_unique<engine::platform::ProcessLiveWallpaperStarter>("/proc/self/exe", _dataFolder.Path());
     }
     _mixer = std::make_unique<engine::audio::AudioMixer>(*_audioBackend);
 
@@ -104,7 +107,7 @@ Application::~Application() {
 composition::EngineServices Application::Services() {
     return {_loop,      _tweens,     _scenes,       _screen,    _templates, _assets,     *_artKit,  *_mixer,
             *_renderer, _appEvents,  _pointer,      _dataFolder, _prefs,    _random,     _lifecycle, _network,
-            _platformInfo, *_links,  *_clipboard,   *_backToHome, _vibrator, _clock,
+            _platformInfo, *_links,  *_clipboard,   *_backToHome, _vibrator, *_liveWallpaperStarter, _clock,
             _options.contentDir.empty() ? ContentFolder() : std::filesystem::path(_options.contentDir),
             _options.liveWallpaper, _options.fromNotification};
 }

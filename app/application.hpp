@@ -25,6 +25,7 @@
 #include "engine/platform/platform_info.hpp"
 #include "engine/platform/player_prefs.hpp"
 #include "engine/platform/random.hpp"
+#include "engine/platform/live_wallpaper_starter.hpp"
 #include "engine/platform/recording_vibrator.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/rx/disposable.hpp"
@@ -81,6 +82,7 @@ private:
     std::unique_ptr<engine::platform::LinkOpener> _links;
     std::unique_ptr<engine::platform::IClipboard> _clipboard;
     std::unique_ptr<engine::platform::DesktopBackToHome> _backToHome;
+    std::unique_ptr<engine::platform::ILiveWallpaperStarter> _liveWallpaperStarter;
     std::unique_ptr<engine::audio::IAudioBackend> _audioBackend;
     std::unique_ptr<engine::audio::AudioMixer> _mixer;
     engine::input::AppEvents _appEvents;

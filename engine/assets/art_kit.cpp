@@ -78,6 +78,11 @@ std::optional<ArtKit::Drawing> ArtKit::Draw(const std::string& id) const {
     }
     if (id == "background/welcome") return Drawing{PaintBackground(0, -1, size), true};
     if (id == "background/map") return Drawing{PaintMapBackground(size), true};
+    if (auto rest = After(id, "wallpaper-drift/")) {
+        const auto chapter = ParseCanonical(*rest);
+        if (!chapter || *chapter < 0 || *chapter > KChapters) return std::nullopt;
+        return Drawing{PaintDriftLayer(*chapter, size), true};
+    }
     if (auto rest = After(id, "wallpaper/")) {
         const size_t slash = rest->find('/');
         if (slash == std::string_view::npos) return std::nullopt;
@@ -110,6 +115,7 @@ std::vector<std::string> ArtKit::Ids() {
     ids.push_back("background/welcome");
     ids.push_back("background/map");
     ids.push_back("wallpaper/0/-1");
+    for (int chapter = 0; chapter <= KChapters; ++chapter) ids.push_back("wallpaper-drift/" + std::to_string(chapter));
     for (int chapter = 1; chapter <= KChapters; ++chapter)
         for (int index = -1; index < KLevelsPerChapter; ++index)
             ids.push_back("wallpaper/" + std::to_string(chapter) + "/" + std::to_string(index));
@@ -117,7 +123,7 @@ std::vector<std::string> ArtKit::Ids() {
 }
 
 std::vector<std::string> ArtKit::Prefixes() {
-    std::set<std::string> prefixes{"element/", "icon/", "background/", "wallpaper/", "slot/"};
+    std::set<std::string> prefixes{"element/", "icon/", "background/", "wallpaper/", "wallpaper-drift/", "slot/"};
     for (const auto& piece : UiPieceIds()) prefixes.insert(piece.substr(0, piece.find('/') + 1));
     return {prefixes.begin(), prefixes.end()};
 }

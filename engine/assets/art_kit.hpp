@@ -5,7 +5,8 @@
 // "slot/spin/blurred", "slot/machine" ...), backgrounds ("background/level/1" to "/21",
 // "background/chapter/1" to "/3", "background/welcome", "background/map") and
 // wallpapers ("wallpaper/<chapter>/<level index 0..6>", "wallpaper/<chapter>/-1"
-// for a chapter's live wallpaper, "wallpaper/0/-1" for the welcome one).
+// for a chapter's live wallpaper, "wallpaper/0/-1" for the welcome one) and the
+// live wallpapers' drifting lights ("wallpaper-drift/0" to "/3").
 //
 // Pictures are drawn on first request and are the same on every run. Small ones
 // stay cached; full-screen ones (8 MB each) stay shared while anyone holds them

@@ -181,4 +181,28 @@ gfx::Bitmap PaintWallpaper(int chapter, int levelIndex, PictureSize size) {
     return stage.canvas.ToBitmap();
 }
 
+gfx::Bitmap PaintDriftLayer(int chapter, PictureSize size) {
+    Stage stage = MakeStage(size);
+    SeededRandom random(SeededRandom::SeedOf(KeyOf("wallpaper-drift", chapter, -1)));
+    const SceneryTheme theme = ThemeFor(chapter, -1);
+    const float s = stage.canvas.Scale();
+    for (int i = 0; i < 36; ++i) {
+        const Vec2 at{random.Range(0, stage.width), random.Range(0, stage.height)};
+        const float radius = random.Range(8, 46);
+        const float alpha = random.Range(0.15f, 0.5f);
+        const Color light = theme.lights[static_cast<size_t>(random.Unit() * 3)];
+        // Drawn again one picture over in each direction, so the layer tiles without a seam.
+        for (const float dx : {-stage.width, 0.0f, stage.width}) {
+            for (const float dy : {-stage.height, 0.0f, stage.height}) {
+                const Vec2 p{at.x + dx, at.y + dy};
+                if (p.x < -radius || p.x > stage.width + radius || p.y < -radius || p.y > stage.height + radius)
+                    continue;
+                stage.canvas.Fill(Shape::Circle(p, radius),
+                                  Paint::Radial(p, radius, light.WithAlpha(alpha), light.WithAlpha(0)), radius * 0.3f * s);
+            }
+        }
+    }
+    return stage.canvas.ToBitmap();
+}
+
 }  // namespace engine::assets

@@ -22,5 +22,8 @@ gfx::Bitmap PaintMapBackground(PictureSize size);
 // Chapter 1..3 with levelIndex 0..6 is a level's wallpaper, levelIndex -1 the
 // chapter's live wallpaper; chapter 0 (levelIndex -1) is the welcome wallpaper.
 gfx::Bitmap PaintWallpaper(int chapter, int levelIndex, PictureSize size);
+// Chapter 0..3's drifting lights on a clear ground, for the live wallpaper to scroll
+// over the wallpaper: the picture tiles seamlessly both ways.
+gfx::Bitmap PaintDriftLayer(int chapter, PictureSize size);
 
 }  // namespace engine::assets

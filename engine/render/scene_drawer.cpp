@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/render/screen_geometry.hpp"
@@ -34,6 +36,19 @@ bool IsVeiledMaterial(const scene::Material* material) {
 }
 
 gfx::Color WithAlphaTimes(gfx::Color color, float alpha) { return color.WithAlpha(color.a * alpha); }
+
+// A texture offset ("_OffsetX", "_OffsetY", in texture widths and heights) that
+// the material asks for, as the fraction in [0, 1) it shifts each axis by.
+std::optional<gfx::Vec2> TextureOffset(const scene::Material* material) {
+    static const int offsetX = scene::Material::PropertyToId("_OffsetX");
+    static const int offsetY = scene::Material::PropertyToId("_OffsetY");
+    if (!material || !(material->HasFloat(offsetX) || material->HasFloat(offsetY))) return std::nullopt;
+    auto fraction = [](float value) {
+        const float shifted = value - std::floor(value);
+        return std::isfinite(shifted) && shifted < 1 ? shifted : 0.0f;
+    };
+    return gfx::Vec2{fraction(material->GetFloat(offsetX)), fraction(material->GetFloat(offsetY))};
+}
 
 // The box of every mask through the camera: a clip rect can only be one rectangle.
 gfx::Rect MaskClip(const DrawList& list, const scene::Camera& camera) {
@@ -161,6 +176,10 @@ void SceneDrawer::DrawImage(const ui::Image& image, const DrawEntry& entry) {
         _painter.FillRect(box, color);
         return;
     }
+    if (const auto offset = TextureOffset(image.material.get())) {
+        DrawWrappedSprite(image.sprite, box, *offset, color);
+        return;
+    }
     if (image.preserveAspect) {
         SpriteDraw draw;
         draw.dest = image.DrawRect(box);
@@ -170,6 +189,37 @@ void SceneDrawer::DrawImage(const ui::Image& image, const DrawEntry& entry) {
     }
     const auto corners = rectTransform->ScreenCorners();
     _painter.DrawSprite(image.sprite, QuadToSpriteDraw(corners, color));
+}
+
+void SceneDrawer::DrawWrappedSprite(const gfx::Sprite& sprite, gfx::Rect box, gfx::Vec2 offset, gfx::Color color) {
+    // The texture repeats: each axis is cut where the shifted texture wraps, giving up
+    // to four pieces. A positive y offset moves the picture up, as texture v runs up.
+    const gfx::RectInt source = sprite.rect;
+    const int cutX = static_cast<int>(std::lround(offset.x * static_cast<float>(source.width))) % source.width;
+    const int cutY = static_cast<int>(std::lround((1 - offset.y) * static_cast<float>(source.height))) % source.height;
+    struct Span {
+        int from, length;
+    };
+    const Span columns[] = {{cutX, source.width - cutX}, {0, cutX}};
+    const Span rows[] = {{cutY, source.height - cutY}, {0, cutY}};
+    const float scaleX = box.width / static_cast<float>(source.width);
+    const float scaleY = box.height / static_cast<float>(source.height);
+    float destY = box.y;
+    for (const Span& row : rows) {
+        if (row.length <= 0) continue;
+        float destX = box.x;
+        for (const Span& column : columns) {
+            if (column.length <= 0) continue;
+            gfx::Sprite piece = sprite;
+            piece.rect = {source.x + column.from, source.y + row.from, column.length, row.length};
+            SpriteDraw draw;
+            draw.dest = {destX, destY, column.length * scaleX, row.length * scaleY};
+            draw.tint = color;
+            _painter.DrawSprite(piece, draw);
+            destX += column.length * scaleX;
+        }
+        destY += row.length * scaleY;
+    }
 }
 
 void SceneDrawer::DrawFilledImage(const ui::Image& image, gfx::Rect rect, gfx::Color color) {

@@ -4,7 +4,9 @@
 // as one batch of quads, and on canvases images (plain, coloured, filled),
 // material stand-ins and rich text piece by piece. Blur and distortion materials
 // have no shader here; such an image is drawn as a darkened veil over its rect,
-// which is how a blurred backdrop reads.
+// which is how a blurred backdrop reads. An image whose material sets "_OffsetX" or
+// "_OffsetY" shows its picture repeated and shifted by that much, as a scrolling
+// texture does.
 #include <vector>
 
 #include "engine/render/draw_list.hpp"
@@ -35,6 +37,8 @@ private:
     void DrawParticles(const ui::ParticleSystem& system, const DrawEntry& entry);
     void DrawImage(const ui::Image& image, const DrawEntry& entry);
     void DrawFilledImage(const ui::Image& image, gfx::Rect rect, gfx::Color color);
+    // The sprite repeated across `box`, shifted by `offset` (each axis in [0, 1)).
+    void DrawWrappedSprite(const gfx::Sprite& sprite, gfx::Rect box, gfx::Vec2 offset, gfx::Color color);
     void DrawText(const ui::Text& text, const DrawEntry& entry);
 
     Painter& _painter;

@@ -1,6 +1,7 @@
 #include "game/composition/config_installer.hpp"
 
 #include "engine/di/context.hpp"
+#include "game/collection/wallpapers/wallpaper_config.hpp"
 #include "game/gameplay/config/config_loader.hpp"
 #include "game/progression/map/map_config.hpp"
 #include "game/progression/slots/slots_config.hpp"
@@ -21,6 +22,9 @@ void ConfigInstaller::InstallBindings(engine::di::Context& context) {
         .AsSelf();
     auto mapConfig = chapter_map::MapConfig::Load(_contentFolder);
     context.BindInstance(std::make_shared<chapter_map::MapConfig>(std::move(mapConfig))).AsSelf();
+    context
+        .BindInstance(std::make_shared<wallpapers::WallpaperConfig>(wallpapers::WallpaperConfig::Load(_contentFolder)))
+        .As<wallpapers::IWallpaperConfig>();
     context.BindInstance(std::make_shared<links::LinksConfig>(links::LinksConfig::Load(_contentFolder))).AsSelf();
     context
         .BindInstance(std::make_shared<notifications::PushNotificationConfig>(

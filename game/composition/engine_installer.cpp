@@ -40,6 +40,7 @@ void EngineInstaller::InstallBindings(engine::di::Context& context) {
     context.BindInstance(Borrowed(s.clipboard)).AsSelf();
     context.BindInstance(Borrowed(s.backToHome)).AsSelf();
     context.BindInstance(Borrowed(s.vibrator)).AsSelf();
+    context.BindInstance(Borrowed(s.liveWallpaperStarter)).AsSelf();
     context.BindInstance(Borrowed(s.clock)).AsSelf();
     context.BindInstance(Borrowed(engine::rx::MessageBroker::Default())).AsSelf();
 }

@@ -20,6 +20,7 @@
 #include "engine/platform/i_player_prefs.hpp"
 #include "engine/platform/i_vibrator.hpp"
 #include "engine/platform/link_opener.hpp"
+#include "engine/platform/live_wallpaper_starter.hpp"
 #include "engine/platform/network_state.hpp"
 #include "engine/platform/random.hpp"
 #include "engine/render/renderer.hpp"
@@ -53,6 +54,7 @@ struct EngineServices {
     engine::platform::IClipboard& clipboard;
     engine::platform::IBackToHome& backToHome;
     engine::platform::IVibrator& vibrator;
+    engine::platform::ILiveWallpaperStarter& liveWallpaperStarter;
     engine::time::IDeviceClock& clock;
     std::filesystem::path contentFolder;  // the shipped configuration files
     bool liveWallpaperMode;

@@ -3,6 +3,7 @@
 #include "game/composition/config_installer.hpp"
 #include "game/composition/engine_installer.hpp"
 #include "game/composition/game_context_installer.hpp"
+#include "game/composition/live_wallpaper/wallpaper_scene_builder.hpp"
 #include "game/composition/gameplay/gameplay_scene_builder.hpp"
 #include "game/composition/map/map_scene_builder.hpp"
 #include "game/composition/project_installer.hpp"
@@ -44,6 +45,7 @@ void GameComposition::RegisterScenes() {
     _scenes.Register(SceneIndex::WELCOME, "Welcome", welcome::InstallWelcomeScene);
     _scenes.Register(SceneIndex::MAP, "Map", chapter_map::InstallMapScene);
     _scenes.Register(SceneIndex::GAMEPLAY, "Gameplay", gameplay_scene::InstallGameplayScene);
+    _scenes.Register(SceneIndex::WALLPAPER, "Wallpaper", live_wallpaper::InstallWallpaperScene);
 }
 
 }  // namespace composition

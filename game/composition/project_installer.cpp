@@ -1,6 +1,10 @@
 #include "game/composition/project_installer.hpp"
 
+#include "engine/assets/art_kit.hpp"
+#include "engine/assets/asset_loader.hpp"
 #include "engine/di/context.hpp"
+#include "game/collection/live_wallpaper/live_wallpaper_templates.hpp"
+#include "game/collection/wallpapers/wallpaper_service_installer.hpp"
 #include "game/composition/view_template_installer.hpp"
 #include "game/frame/audio/audio_player_installer.hpp"
 #include "game/frame/consent/gdpr_installer.hpp"
@@ -20,6 +24,9 @@ void ProjectInstaller::InstallBindings(engine::di::Context& context) {
     context.Install(popups::PopupServiceInstaller());
     context.BindInstance(std::make_shared<consent::LiveWallpaperMode>(_liveWallpaperMode))
         .As<consent::ILiveWallpaperMode>();
+    context.Install(wallpapers::WallpaperServiceInstaller(_liveWallpaperMode));
+    live_wallpaper::RegisterLiveWallpaperTemplates(*context.Resolve<engine::assets::AssetLoader>(),
+                                                   *context.Resolve<engine::assets::ArtKit>());
     context.Install(consent::GdprInstaller());
     context.Install(ViewTemplateInstaller());
 }

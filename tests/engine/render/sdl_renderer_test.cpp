@@ -78,6 +78,32 @@ TEST_F(SdlRendererTest, SpritesShowOnlyInsideMasksAndImagesFillPartly) {
     EXPECT_EQ(AtReference(pixels, {800, 50}), KBlack);  // beyond the fill
 }
 
+TEST_F(SdlRendererTest, ATextureOffsetShiftsThePictureAndWrapsItAround) {
+    // A picture red in its left half and green in its right half, across the screen.
+    auto bitmap = std::make_shared<gfx::Bitmap>(4, 2, KRed);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 2; x < 4; ++x) bitmap->Set(x, y, KGreen);
+    auto& image = testing::AddImage(*canvas, "scrolled", {0, 0, 1080, 1920}, gfx::Color::White());
+    image.sprite = gfx::Sprite::FromBitmap(bitmap, "halves");
+    image.material = std::make_shared<scene::Material>("scroll");
+
+    image.material->SetFloat("_OffsetX", 0);
+    auto pixels = DrawFrame();
+    EXPECT_EQ(AtReference(pixels, {100, 960}), KRed);
+    EXPECT_EQ(AtReference(pixels, {1000, 960}), KGreen);
+
+    // A quarter of a texture width: the picture moves left, its left quarter wraps in on the right.
+    image.material->SetFloat("_OffsetX", 0.25f);
+    pixels = DrawFrame();
+    EXPECT_EQ(AtReference(pixels, {100, 960}), KRed);
+    EXPECT_EQ(AtReference(pixels, {400, 960}), KGreen);
+    EXPECT_EQ(AtReference(pixels, {1000, 960}), KRed);
+
+    // Offsets are periodic: -0.75 is the same shift.
+    image.material->SetFloat("_OffsetX", -0.75f);
+    EXPECT_EQ(AtReference(DrawFrame(), {400, 960}), KGreen);
+}
+
 TEST_F(SdlRendererTest, TextIsDrawnWithTheMeasuredFont) {
     auto& text = testing::AddBox(*canvas, "titleText", {0, 0, 1080, 200}).AddComponent<ui::Text>();
     text.fontSize = 120;
