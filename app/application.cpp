@@ -113,8 +113,17 @@ composition::EngineServices Application::Services() {
 }
 
 void Application::WireDeviceEvents() {
-    _subscriptions.Add(_appEvents.Minimized().Subscribe([this](engine::rx::Unit) { _lifecycle.SetPaused(true); }));
-    _subscriptions.Add(_appEvents.Restored().Subscribe([this](engine::rx::Unit) { _lifecycle.SetPaused(false); }));
+    // A minimised window is a phone's app in the background: nothing of the game
+    // advances until it comes back.
+    _subscriptions.Add(_appEvents.Minimized().Subscribe([this](engine::rx::Unit) {
+        _lifecycle.SetPaused(true);
+        _minimised->Set(_loop.Suspend());
+    }));
+    _subscriptions.Add(_appEvents.Restored().Subscribe([this](engine::rx::Unit) {
+        _minimised->Set(nullptr);
+        _lifecycle.SetPaused(false);
+    }));
+    _subscriptions.Add(_minimised);
     _subscriptions.Add(_appEvents.QuitRequested().Subscribe([this](engine::rx::Unit) {
         _lifecycle.Quit();
         _loop.Quit();
@@ -124,7 +133,7 @@ void Application::WireDeviceEvents() {
 void Application::WireLoop() {
     _subscriptions.Add(_loop.Add(FramePhase::Input, [this] {
         if (_eventPump) _eventPump->Pump(_renderer->Fit());
-        if (_scriptPlayer) _scriptPlayer->InjectFrame(_loop.Time().FrameCount());
+        if (_scriptPlayer) _scriptPlayer->InjectFrame(_loop.DeviceTime().FrameCount());
     }));
     _subscriptions.Add(_loop.Add(FramePhase::Update, [this] {
         const auto& time = _loop.Time();
@@ -138,7 +147,7 @@ void Application::WireLoop() {
 }
 
 void Application::RenderFrame() {
-    const int64_t frame = _loop.Time().FrameCount();
+    const int64_t frame = _loop.DeviceTime().FrameCount();
     const auto screenshots = _options.screenshots.FilesAt(frame);
     const auto dumps = _options.uiDumps.FilesAt(frame);
     const auto roots = _scenes.Roots();

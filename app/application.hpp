@@ -92,6 +92,8 @@ private:
     bool _drawsEveryFrame = false;
     bool _failed = false;
     engine::rx::CompositeDisposable _subscriptions;
+    // The game's suspension while the window is minimised.
+    std::shared_ptr<engine::rx::SerialDisposable> _minimised = std::make_shared<engine::rx::SerialDisposable>();
     std::unique_ptr<composition::GameComposition> _game;  // declared last: ends first
 };
 

@@ -35,9 +35,26 @@ double FrameLoop::MeasureDelta() {
     return std::clamp(delta, 0.0, KMaximumDeltaTime);
 }
 
+rx::Disposable FrameLoop::Suspend() {
+    ++*_suspensions;
+    return rx::MakeDisposable([suspensions = std::weak_ptr<int>(_suspensions)] {
+        if (auto live = suspensions.lock()) --*live;
+    });
+}
+
 void FrameLoop::Step() {
-    _time.BeginFrame(MeasureDelta());
+    const double delta = MeasureDelta();
+    _deviceTime.BeginFrame(delta);
+    // Decided as the frame starts: what input suspends or resumes counts from the next frame.
+    const bool suspended = Suspended();
+    if (!suspended) _time.BeginFrame(delta);
     RunPhase(FramePhase::Input);
+    _deviceScheduler.RunUpdate();
+    if (!suspended) RunGamePhases();
+    RunPhase(FramePhase::Render);
+}
+
+void FrameLoop::RunGamePhases() {
     _fixedAccumulator += _time.DeltaTime();
     while (_fixedAccumulator >= KFixedDeltaTime) {
         _fixedAccumulator -= KFixedDeltaTime;
@@ -49,7 +66,6 @@ void FrameLoop::Step() {
     RunPhase(FramePhase::Tweens);
     _scheduler.RunLateUpdate();
     RunPhase(FramePhase::LateUpdate);
-    RunPhase(FramePhase::Render);
 }
 
 void FrameLoop::WaitForNextFrame() {
@@ -66,7 +82,7 @@ void FrameLoop::WaitForNextFrame() {
 void FrameLoop::Run() {
     while (!_quit) {
         Step();
-        if (_settings.maxFrames > 0 && _time.FrameCount() >= _settings.maxFrames) break;
+        if (_settings.maxFrames > 0 && _deviceTime.FrameCount() >= _settings.maxFrames) break;
         if (!_quit) WaitForNextFrame();
     }
 }

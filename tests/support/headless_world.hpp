@@ -46,12 +46,12 @@ inline void RunFrames(engine::loop::FrameLoop& loop, int count) {
 inline int PlayInputScript(engine::loop::FrameLoop& loop, engine::input::PointerRouter& router,
                            engine::input::AppEvents& appEvents, engine::input::PointerRouter::RootsProvider roots,
                            const std::string& script) {
-    const int64_t start = loop.Time().FrameCount() + 1;
+    const int64_t start = loop.DeviceTime().FrameCount() + 1;
     auto parsed = engine::input::InputScript::Parse(script);
     engine::input::InputScriptPlayer player(parsed, router, appEvents, std::move(roots));
     const int64_t last = parsed.Actions().empty() ? 0 : parsed.Actions().back().frame;
     auto input =
-        loop.Add(engine::loop::FramePhase::Input, [&] { player.InjectFrame(loop.Time().FrameCount() - start); });
+        loop.Add(engine::loop::FramePhase::Input, [&] { player.InjectFrame(loop.DeviceTime().FrameCount() - start); });
     RunFrames(loop, static_cast<int>(last) + 1);
     input->Dispose();
     return player.SkippedActions();

@@ -47,7 +47,7 @@ void AdsInstaller::InstallBindings(Context& context) {
         .Bind<DesktopMediationSdk>([](Context& c) {
             engine::di::Lazy<AdOverlayView> overlay(c);
             return std::make_shared<DesktopMediationSdk>(
-                *c.Resolve<engine::loop::FrameScheduler>(), *c.Resolve<DesktopAdsDebugSwitch>(),
+                *c.Resolve<engine::loop::FrameLoop>(), *c.Resolve<DesktopAdsDebugSwitch>(),
                 [overlay] { return overlay.Get(); }, *c.Resolve<lifetime::IDisposer>());
         })
         .As<IMediationSdk>();

@@ -7,8 +7,8 @@ namespace ads {
 using engine::rx::Unit;
 
 DesktopAdPlayback::DesktopAdPlayback(std::function<std::shared_ptr<AdOverlayView>()> overlay,
-                                     const engine::loop::FrameScheduler& scheduler, lifetime::IDisposer& disposer)
-    : _overlay(std::move(overlay)), _scheduler(scheduler) {
+                                     engine::loop::FrameLoop& loop, lifetime::IDisposer& disposer)
+    : _overlay(std::move(overlay)), _loop(loop) {
     disposer.Add(_current);
     lifetime::OnDisposal(disposer, [this] {
         if (_playing) _overlay()->SetVisible(false);
@@ -26,11 +26,12 @@ void DesktopAdPlayback::Play(AdKind kind, Listener listener) {
     view->SetVisible(true);
 
     auto scope = std::make_shared<engine::rx::CompositeDisposable>();
+    scope->Add(_loop.Suspend());
     scope->Add(view->AdButton()->OnClick().Subscribe([this](Unit) {
         if (_listener.clicked) _listener.clicked();
     }));
     scope->Add(view->CloseButton()->OnClick().Subscribe([this](Unit) { Close(); }));
-    scope->Add(_scheduler.Interval(1, engine::loop::TimeKind::Unscaled)
+    scope->Add(_loop.DeviceScheduler().Interval(1, engine::loop::TimeKind::Unscaled)
                    .Take(length)
                    .Subscribe([this, kind, length](int64_t tick) {
                        const int remaining = length - static_cast<int>(tick) - 1;

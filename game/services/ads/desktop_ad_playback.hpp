@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/loop/frame_scheduler.hpp"
+#include "engine/loop/frame_loop.hpp"
 #include "engine/rx/disposable.hpp"
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/services/ads/ad_overlay_view.hpp"
@@ -10,10 +10,12 @@
 
 namespace ads {
 
-// One ad of the desktop stand-in on the full-screen overlay. It counts down on
-// unscaled time (the game is paused while it plays); a rewarded ad earns its reward
-// when the count ends. The close button ends the ad at any time, before the end
-// without the reward. An ad still on screen when the scope ends is taken down.
+// One ad of the desktop stand-in on the full-screen overlay. As an ad's activity on
+// a phone does, it suspends the game while it shows: nothing of the game advances
+// until the ad closes. It counts down on the device's time, which goes on; a
+// rewarded ad earns its reward when the count ends. The close button ends the ad at
+// any time, before the end without the reward. An ad still on screen when the
+// scope ends is taken down.
 class DesktopAdPlayback final {
 public:
     static constexpr int KRewardedSeconds = 5;
@@ -25,8 +27,8 @@ public:
         std::function<void()> closed;
     };
 
-    DesktopAdPlayback(std::function<std::shared_ptr<AdOverlayView>()> overlay,
-                      const engine::loop::FrameScheduler& scheduler, lifetime::IDisposer& disposer);
+    DesktopAdPlayback(std::function<std::shared_ptr<AdOverlayView>()> overlay, engine::loop::FrameLoop& loop,
+                      lifetime::IDisposer& disposer);
     DesktopAdPlayback(const DesktopAdPlayback&) = delete;
     DesktopAdPlayback& operator=(const DesktopAdPlayback&) = delete;
 
@@ -38,7 +40,7 @@ private:
     void Close();
 
     std::function<std::shared_ptr<AdOverlayView>()> _overlay;
-    const engine::loop::FrameScheduler& _scheduler;
+    engine::loop::FrameLoop& _loop;
     std::shared_ptr<engine::rx::SerialDisposable> _current = std::make_shared<engine::rx::SerialDisposable>();
     Listener _listener;
     bool _playing = false;

@@ -12,11 +12,10 @@ constexpr const char* KRewardText = "1 reward";
 
 }  // namespace
 
-DesktopMediationSdk::DesktopMediationSdk(const engine::loop::FrameScheduler& scheduler,
-                                         const DesktopAdsDebugSwitch& debugSwitch,
+DesktopMediationSdk::DesktopMediationSdk(engine::loop::FrameLoop& loop, const DesktopAdsDebugSwitch& debugSwitch,
                                          std::function<std::shared_ptr<AdOverlayView>()> overlay,
                                          lifetime::IDisposer& disposer)
-    : _scheduler(scheduler), _debugSwitch(debugSwitch), _playback(std::move(overlay), scheduler, disposer) {
+    : _scheduler(loop.Scheduler()), _debugSwitch(debugSwitch), _playback(std::move(overlay), loop, disposer) {
     for (AdKind kind : {AdKind::Rewarded, AdKind::Interstitial}) {
         _loads[kind] = std::make_shared<engine::rx::SerialDisposable>();
         disposer.Add(_loads[kind]);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/frame_loop.hpp"
 #include "engine/loop/frame_scheduler.hpp"
 #include "engine/rx/disposable.hpp"
 #include "engine/rx/subject.hpp"
@@ -17,14 +18,15 @@ namespace ads {
 
 // The ad network off the phone, for a person at the desktop: the network starts on
 // the next frame, a load fills after a short wait on unscaled time, and a shown ad
-// plays on the full-screen overlay. The debug switch decides the outcome of the
-// loads and shows that follow. Every event is queued and delivered at the start of
-// a later frame's update.
+// plays on the full-screen overlay, the game suspended meanwhile. The debug switch
+// decides the outcome of the loads and shows that follow. Every event is queued and
+// delivered at the start of a later frame's update, so what happens while the ad
+// shows (its reward, its close) reaches the game as the game comes back.
 class DesktopMediationSdk final : public IMediationSdk {
 public:
     static constexpr double KLoadSeconds = 1;
 
-    DesktopMediationSdk(const engine::loop::FrameScheduler& scheduler, const DesktopAdsDebugSwitch& debugSwitch,
+    DesktopMediationSdk(engine::loop::FrameLoop& loop, const DesktopAdsDebugSwitch& debugSwitch,
                         std::function<std::shared_ptr<AdOverlayView>()> overlay, lifetime::IDisposer& disposer);
     DesktopMediationSdk(const DesktopMediationSdk&) = delete;
     DesktopMediationSdk& operator=(const DesktopMediationSdk&) = delete;

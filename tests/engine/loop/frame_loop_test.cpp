@@ -90,3 +90,51 @@ TEST(FrameLoop, WorkAddedDuringAPhaseFirstRunsInTheNextFrame) {
     loop.Step();
     EXPECT_EQ(addedRuns, 1);
 }
+
+TEST(FrameLoop, ASuspendedGameStandsStillWhileInputDeviceTimersAndRenderGoOn) {
+    auto loop = MakeFixedLoop();
+    std::vector<std::string> phases;
+    std::vector<rx::Disposable> keep;
+    for (auto [phase, name] : {std::pair{FramePhase::Input, "input"}, {FramePhase::FixedUpdate, "fixed"},
+                               {FramePhase::Tick, "tick"}, {FramePhase::Update, "update"},
+                               {FramePhase::Tweens, "tweens"}, {FramePhase::LateUpdate, "late"},
+                               {FramePhase::Render, "render"}}) {
+        keep.push_back(loop.Add(phase, [&phases, name] { phases.push_back(name); }));
+    }
+    keep.push_back(loop.Scheduler().EveryUpdate().Subscribe([&](int64_t) { phases.push_back("game timers"); }));
+    int deviceSeconds = 0;
+    keep.push_back(loop.DeviceScheduler().Interval(1, TimeKind::Unscaled).Subscribe([&](int64_t) { ++deviceSeconds; }));
+    loop.Step();
+
+    auto ad = loop.Suspend();
+    auto minimised = loop.Suspend();
+    phases.clear();
+    loop.Step();
+    EXPECT_EQ(phases, (std::vector<std::string>{"input", "render"}));
+    for (int i = 0; i < 119; ++i) loop.Step();
+    EXPECT_EQ(loop.Time().FrameCount(), 1);
+    EXPECT_DOUBLE_EQ(loop.Time().UnscaledTime(), 1.0 / 60);
+    EXPECT_EQ(loop.DeviceTime().FrameCount(), 121);
+    EXPECT_EQ(deviceSeconds, 2) << "the device's timers count real time";
+
+    ad->Dispose();
+    ad->Dispose();  // once is enough
+    loop.Step();
+    EXPECT_TRUE(loop.Suspended()) << "until every handle is given back";
+    minimised->Dispose();
+    phases.clear();
+    loop.Step();
+    EXPECT_FALSE(loop.Suspended());
+    EXPECT_EQ(phases, (std::vector<std::string>{"input", "fixed", "tick", "game timers", "update", "tweens", "late",
+                                                "render"}));
+    EXPECT_EQ(loop.Time().FrameCount(), 2);
+    EXPECT_DOUBLE_EQ(loop.Time().UnscaledDeltaTime(), 1.0 / 60) << "no catching up on the time away";
+}
+
+TEST(FrameLoop, TheFrameLimitCountsSuspendedFrames) {
+    auto loop = MakeFixedLoop(5);
+    auto suspended = loop.Suspend();
+    loop.Run();
+    EXPECT_EQ(loop.DeviceTime().FrameCount(), 5);
+    EXPECT_EQ(loop.Time().FrameCount(), 0);
+}

@@ -68,11 +68,11 @@ inline std::string Name(VideoResult result) {
     return "?";
 }
 
-// Runs fixed-step frames until `seconds` of unscaled time have passed, whatever the
-// time scale and frame rate.
+// Runs fixed-step frames until `seconds` of real time have passed, whatever the
+// time scale and frame rate, and also while the game is suspended.
 inline void Advance(engine::loop::FrameLoop& loop, double seconds) {
-    const double end = loop.Time().UnscaledTime() + seconds;
-    while (loop.Time().UnscaledTime() < end - 1e-9) loop.Step();
+    const double end = loop.DeviceTime().UnscaledTime() + seconds;
+    while (loop.DeviceTime().UnscaledTime() < end - 1e-9) loop.Step();
 }
 
 // The texts of the captured lines of one level.

@@ -157,14 +157,23 @@ TEST_F(DesktopAdsTest, AnAdWatchedToTheEndPaysAfterItIsClosed) {
     EXPECT_EQ(loop.TargetFrameRate(), 30);
     EXPECT_THAT(audio.mutes, ElementsAre(true));
 
+    // The ad's activity suspends the game: neither its scaled nor its unscaled time
+    // moves, and the reward waits for the game to come back.
+    const double gameTime = loop.Time().UnscaledTime();
     Advance(loop, DesktopAdPlayback::KRewardedSeconds + 0.1);
     Frames(1);
-    EXPECT_THAT(results, ElementsAre("Finished"));
-    EXPECT_THAT(analyticsEvents, ElementsAre("analytics 1"));
+    EXPECT_TRUE(loop.Suspended());
+    EXPECT_DOUBLE_EQ(loop.Time().UnscaledTime(), gameTime);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(Overlay()->Find("countdownText")->GetComponent<engine::ui::Text>()->GetText(),
+              "Reward earned - close the ad")
+        << "the ad itself counted on";
     Tap("closeButton");
     EXPECT_FALSE(OverlayShown());
     Frames(1);
+    EXPECT_FALSE(loop.Suspended());
     EXPECT_THAT(results, ElementsAre("Finished"));
+    EXPECT_THAT(analyticsEvents, ElementsAre("analytics 1"));
     ExpectGameRestored();
 
     UntilReady();
@@ -241,6 +250,7 @@ TEST_F(DesktopAdsTest, AnAdStillOnScreenWhenTheGameContextEndsIsTakenDown) {
     EXPECT_FALSE(OverlayShown());
     Frames(2);
     EXPECT_TRUE(results.empty());
+    EXPECT_FALSE(loop.Suspended()) << "the application goes on";
 }
 
 // The overlay drawn by the SDL software renderer on the offscreen driver: it covers
