@@ -169,7 +169,7 @@ void Application::RenderFrame() {
 }
 
 void Application::ReportUnreachedFrames() {
-    const int64_t lastFrame = _loop.Time().FrameCount();
+    const int64_t lastFrame = _loop.DeviceTime().FrameCount();
     auto report = [&](const char* option, const engine::render::FrameRequests& requests) {
         for (const auto& request : requests.Unreached(lastFrame)) {
             Log::Error(fmt::format("Frame {} of {} {}:{} was never reached: the run drew frames 1 to {}", request.frame,
