@@ -20,7 +20,9 @@ void SaveWithLevelStatistics(benchmark::State& state) {
     engine::time::FakeClock clock(DateTime(2024, 3, 5, 10, 0, 0, DateTimeKind::Utc), TimeSpan::FromHours(2));
     engine::rx::Subject<bool> paused;
     engine::rx::Subject<engine::rx::Unit> quit;
-    savegame::SavegameService service(folder.string(), clock, paused.AsObservable(), quit.AsObservable());
+    constexpr int KHighestElementLevel = 15;
+    savegame::SavegameService service(folder.string(), clock, paused.AsObservable(), quit.AsObservable(),
+                                      KHighestElementLevel);
 
     auto& root = service.GetSavegame();
     for (int level = 1; level <= state.range(0); ++level)
