@@ -1,15 +1,13 @@
 #include "game/frame/audio/audio_config.hpp"
 
-#include "engine/audio/synth.hpp"
 #include "game/frame/audio/music_assets.hpp"
 
 namespace audio {
 
 AudioConfig AudioConfig::FromContent(const AudioContent& content) {
-    const engine::audio::Synth synth;
     Sounds sounds;
     for (const auto& [name, recipe] : content.effects)
-        sounds.emplace(name, SoundReference(synth.Render(recipe.clip), recipe.pitch, recipe.volume));
+        sounds.emplace(name, SoundReference(recipe.clip, recipe.pitch, recipe.volume));
     return AudioConfig(MusicAssets::MainTheme(), static_cast<float>(content.connectPitchDelta), std::move(sounds));
 }
 

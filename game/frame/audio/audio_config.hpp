@@ -31,7 +31,8 @@ public:
 
     AudioConfig(AudioClipReference mainMusic, float connectPitchDelta, Sounds sounds)
         : _mainMusic(std::move(mainMusic)), _connectPitchDelta(connectPitchDelta), _sounds(std::move(sounds)) {}
-    // Renders every effect of the content; the theme is the music asset "main".
+    // Every effect of the content, synthesised when first played; the theme is the
+    // music asset "main".
     static AudioConfig FromContent(const AudioContent& content);
 
     const AudioClipReference& MainMusic() const { return _mainMusic; }
