@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/assets/art_kit_provider.hpp"
 #include "engine/audio/recording_audio_backend.hpp"
@@ -35,6 +37,17 @@ engine::loop::FrameLoopSettings LoopSettings(const Options& options) {
             .maxFrames = options.frames};
 }
 
+// Pictures are painted on threads of their own, kept on disk in the data folder's
+// cache; a fixed-step run gets each one on the frame after it asks, whatever the
+// machine, so that replays stay the same.
+engine::assets::ArtKitSettings ArtSettings(const Options& options, const engine::platform::DataFolder& folder) {
+    engine::assets::ArtKitSettings settings;
+    settings.cacheFolder = folder.Path() / "cache" / "art";
+    settings.painters = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4);
+    settings.deliversOnNextUpdate = options.fixedStep;
+    return settings;
+}
+
 engine::platform::DataFolder EnsuredDataFolder(const std::string& path) {
     engine::platform::DataFolder folder(path);
     folder.Ensure();
@@ -50,11 +63,13 @@ Application::Application(Options options)
       _random(_options.seed),
       _loop(LoopSettings(_options)),
       _screen(1080, 1920),
-      _artKit(std::make_shared<engine::assets::ArtKit>()),
+      _artKit(std::make_shared<engine::assets::ArtKit>(ArtSettings(_options, _dataFolder))),
       _pointer([this] { return _scenes.Roots(); }) {
     _loop.SetTargetFrameRate(_options.liveWallpaper ? 30 : 60);
     _screen.SetTestSafeAreaEnabled(_options.testSafeArea);
     engine::assets::RegisterArtKit(_assets, _artKit);
+    // A scene is shown once the pictures it asked for are painted.
+    _scenes.SetReadiness([this] { return !_artKit->IsPainting(); });
 
     // A headless run draws only the frames it must photograph, offscreen.
     _drawsEveryFrame = !_options.headless;
@@ -137,6 +152,7 @@ void Application::WireLoop() {
     }));
     _subscriptions.Add(_loop.Add(FramePhase::Update, [this] {
         const auto& time = _loop.Time();
+        _artKit->Update();
         _assets.Update();
         _scenes.Update(static_cast<float>(time.DeltaTime()), static_cast<float>(time.UnscaledDeltaTime()));
     }));

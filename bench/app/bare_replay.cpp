@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/render/sdl/sdl_painter.hpp"
 #include "engine/render/sdl/ttf_fonts.hpp"
 
 namespace bench {
@@ -40,8 +41,11 @@ BareReplay::BareReplay(SDL_Renderer* renderer, const DrawRecording& recording, c
             const auto& rect = sprite->sprite.rect;
             const bool blend = !sprite->sprite.bitmap->IsOpaque() || draw.tint.a < 1;
             const int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
-            _steps.push_back(Copy{Texture(sprite->sprite.bitmap), {rect.x, rect.y, rect.width, rect.height},
-                                  ToSdl(fit.ReferenceToWindow(draw.dest)), draw.angleDegrees,
+            SDL_FRect dest = ToSdl(fit.ReferenceToWindow(draw.dest));
+            dest.w = engine::render::sdl::SnappedSize(dest.w, rect.width);
+            dest.h = engine::render::sdl::SnappedSize(dest.h, rect.height);
+            _steps.push_back(Copy{Texture(sprite->sprite.bitmap), {rect.x, rect.y, rect.width, rect.height}, dest,
+                                  draw.angleDegrees,
                                   {draw.center.x * fit.Scale(), draw.center.y * fit.Scale()},
                                   static_cast<SDL_RendererFlip>(flip), ToSdl(draw.tint),
                                   blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE});

@@ -2,13 +2,18 @@
 
 #include <cmath>
 
+#include "engine/render/sdl/sdl_painter.hpp"
+
 namespace bench {
 
 namespace {
 
+// As SDL sees it: the painter's snapped size, cut down to whole pixels.
 bool Scaled(const SpriteCall& call) {
-    return std::lround(call.draw.dest.width) != call.sprite.rect.width ||
-           std::lround(call.draw.dest.height) != call.sprite.rect.height;
+    using engine::render::sdl::SnappedSize;
+    const auto& rect = call.sprite.rect;
+    return static_cast<int>(SnappedSize(call.draw.dest.width, rect.width)) != rect.width ||
+           static_cast<int>(SnappedSize(call.draw.dest.height, rect.height)) != rect.height;
 }
 
 }  // namespace

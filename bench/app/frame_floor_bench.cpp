@@ -22,7 +22,7 @@ double Seconds(Clock::duration duration) { return std::chrono::duration<double>(
 void BM_GameplayFrameAgainstBareReplay(benchmark::State& state) {
     engine::render::sdl::SdlRenderer renderer({.width = 1080, .height = 1920, .offscreen = true});
     const bench::PlayerDevice device("gameplay_frame");
-    auto application = device.Start(false);
+    auto application = device.Start(bench::PlayerDevice::Run::HeadlessFixedStep);
     for (int frame = 0; frame < bench::PlayerScript::KChainHeld; ++frame) application->Loop().Step();
     const auto roots = bench::DrawnRoots(*application);
 

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <thread>
 #include <fstream>
 #include <sstream>
 
@@ -68,12 +70,13 @@ PlayerDevice::PlayerDevice(const std::string& name)
 
 void PlayerDevice::ForgetCaches() const { std::filesystem::remove_all(_data / "cache"); }
 
-std::unique_ptr<app::Application> PlayerDevice::Start(bool windowed) const {
+std::unique_ptr<app::Application> PlayerDevice::Start(Run run) const {
     ChooseHeadlessDrivers();
+    const bool windowed = run == Run::Windowed;
     app::Options options;
     options.dataDir = _data.string();
     options.headless = !windowed;
-    options.fixedStep = true;
+    options.fixedStep = !windowed;
     options.seed = 7;
     options.inputScript = _script.string();
     options.contentDir = FERNWICK_SOURCE_DIR "/content";
@@ -84,6 +87,19 @@ std::unique_ptr<app::Application> PlayerDevice::Start(bool windowed) const {
         SDL_PumpEvents();
     }
     return application;
+}
+
+double FramePacer::Step(app::Application& application) {
+    const auto start = std::chrono::steady_clock::now();
+    application.Loop().Step();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void FramePacer::Wait() {
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+    _next = std::max(_next + period, Clock::now());
+    std::this_thread::sleep_until(_next);
 }
 
 std::vector<engine::scene::Node*> DrawnRoots(app::Application& application) {

@@ -2,7 +2,8 @@
 // The real application on a returning player's device, for the benchmarks that
 // time what a player waits for: consent given, level 5 open on the map with a
 // board of mixed elements whose bottom row holds one level, so a chain can be
-// drawn along it. Frames run on a fixed step with a scripted input.
+// drawn along it, and a scripted input.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,16 +36,29 @@ public:
     // Removes what earlier runs left beside the player's files (caches).
     void ForgetCaches() const;
 
-    // The application on this device. `windowed` opens a window (SDL's offscreen
-    // driver when there is no display), sized to the 1080x1920 reference screen;
-    // otherwise it runs headless without drawing.
-    std::unique_ptr<app::Application> Start(bool windowed) const;
+    // The application on this device, headless without drawing on a fixed step
+    // (the same frames on every run), or as a player runs it: in a window sized
+    // to the 1080x1920 reference screen (SDL's offscreen driver when there is no
+    // display), on real time.
+    enum class Run { HeadlessFixedStep, Windowed };
+    std::unique_ptr<app::Application> Start(Run run) const;
 
 private:
     std::filesystem::path _data;
     std::filesystem::path _script;
 };
 
+// Frames at 60 a second, as the running game paces itself.
+class FramePacer final {
+public:
+    // Runs one frame; how long it took, in seconds.
+    double Step(app::Application& application);
+    // Waits for the next frame's moment.
+    void Wait();
+
+private:
+    std::chrono::steady_clock::time_point _next = std::chrono::steady_clock::now();
+};
 // The roots the application draws this frame.
 std::vector<engine::scene::Node*> DrawnRoots(app::Application& application);
 // Whether the frame just drawn shows the welcome screen's play button uncovered.

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <thread>
 
 #include "bench/app/player_device.hpp"
 
@@ -23,19 +22,22 @@ constexpr int KWelcomeFrameLimit = 600;
 void BM_StartToWelcomeFrame(benchmark::State& state) {
     const bool warm = state.range(0) != 0;
     const bench::PlayerDevice device(warm ? "start_warm" : "start_cold");
-    if (warm) device.Start(true);  // fills the cache
+    using Run = bench::PlayerDevice::Run;
+    if (warm) {  // an earlier start fills the cache
+        auto earlier = device.Start(Run::Windowed);
+        bench::FramePacer pacer;
+        for (pacer.Step(*earlier); !bench::WelcomeScreenShown(*earlier); pacer.Step(*earlier)) pacer.Wait();
+    }
     int frames = 0;
     for (auto _ : state) {
         if (!warm) device.ForgetCaches();
-        const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
         const auto start = Clock::now();
-        auto application = device.Start(true);
-        auto next = Clock::now();
+        auto application = device.Start(Run::Windowed);
+        bench::FramePacer pacer;
         for (frames = 1; frames <= KWelcomeFrameLimit; ++frames) {
-            application->Loop().Step();
+            pacer.Step(*application);
             if (bench::WelcomeScreenShown(*application)) break;
-            next = std::max(next + period, Clock::now());
-            std::this_thread::sleep_until(next);
+            pacer.Wait();
         }
         state.SetIterationTime(Seconds(Clock::now() - start));
         if (frames > KWelcomeFrameLimit) state.SkipWithError("the welcome screen never showed");
@@ -47,18 +49,17 @@ void BM_StartToWelcomeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToWelcomeFrame)->ArgName("warm")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The frames are not paced: each one's own cost is what is measured.
+// Paced frames on real time, each one's own cost measured, on a cold cache.
 void BM_WorstSceneSwitchFrame(benchmark::State& state) {
     const bench::PlayerDevice device("scene_switch");
     for (auto _ : state) {
         device.ForgetCaches();
-        auto application = device.Start(true);
+        auto application = device.Start(bench::PlayerDevice::Run::Windowed);
         double worst = 0;
         int worstFrame = 0;
-        for (int frame = 1; frame <= bench::PlayerScript::KEnd; ++frame) {
-            const auto start = Clock::now();
-            application->Loop().Step();
-            const double took = Seconds(Clock::now() - start);
+        bench::FramePacer pacer;
+        for (int frame = 1; frame <= bench::PlayerScript::KEnd; ++frame, pacer.Wait()) {
+            const double took = pacer.Step(*application);
             if (frame > bench::PlayerScript::KPressPlay && took > worst) {
                 worst = took;
                 worstFrame = frame;

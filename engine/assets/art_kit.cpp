@@ -1,5 +1,9 @@
 #include "engine/assets/art_kit.hpp"
 
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
 #include <set>
 #include <string_view>
 
@@ -15,6 +19,8 @@ namespace engine::assets {
 namespace {
 
 constexpr int KLevels = KChapters * KLevelsPerChapter;
+// Pictures of at least this many pixels are painted in bands side by side.
+constexpr int KBandedPixels = 500'000;
 
 // A number written the one canonical way ("7", "-1"; not "07" or "+7").
 std::optional<int> ParseCanonical(std::string_view digits) {
@@ -29,59 +35,150 @@ std::optional<std::string_view> After(std::string_view id, std::string_view pref
     return id.substr(prefix.size());
 }
 
-}  // namespace
-
-ArtKit::ArtKit(ArtKitSettings settings) : _settings(settings) {}
-
-gfx::BitmapPtr ArtKit::Picture(const std::string& id) {
-    if (auto found = _small.find(id); found != _small.end()) return found->second;
-    if (auto found = _large.find(id); found != _large.end())
-        if (auto shared = found->second.lock()) return shared;
-    auto drawing = Draw(id);
-    if (!drawing) return nullptr;
-    auto picture = std::make_shared<const gfx::Bitmap>(std::move(drawing->bitmap));
-    if (drawing->large)
-        _large[id] = picture;
-    else
-        _small[id] = picture;
-    return picture;
+// `natural` scaled to `width` pixels across, keeping its proportions; itself for 0.
+PictureSize ScaledTo(PictureSize natural, int width) {
+    if (width <= 0) return natural;
+    const double height = static_cast<double>(natural.height) * width / natural.width;
+    return {width, std::max(1, static_cast<int>(std::lround(height)))};
 }
 
-std::optional<gfx::Sprite> ArtKit::Sprite(const std::string& id) {
-    auto picture = Picture(id);
-    if (!picture) return std::nullopt;
+// The painted bands of one picture, put together by whichever band finishes last.
+struct Assembly {
+    explicit Assembly(int bands) : parts(static_cast<size_t>(bands)), left(bands) {}
+    std::vector<std::optional<gfx::Bitmap>> parts;
+    std::atomic<int> left;
+};
+
+gfx::Bitmap Stitch(int width, int height, std::vector<std::optional<gfx::Bitmap>>& parts) {
+    gfx::Bitmap whole(width, height);
+    auto* into = whole.Pixels().data();
+    for (auto& part : parts) {
+        std::memcpy(into, part->Pixels().data(), part->Pixels().size() * sizeof(uint32_t));
+        into += part->Pixels().size();
+        part.reset();
+    }
+    return whole;
+}
+
+}  // namespace
+
+ArtKit::ArtKit(ArtKitSettings settings)
+    : _settings(std::move(settings)),
+      _cache(_settings.cacheFolder.empty() ? PictureCache() : PictureCache(_settings.cacheFolder, KVersion)),
+      _painters(_settings.painters > 0 ? std::make_unique<loop::WorkerPool>(_settings.painters) : nullptr) {}
+
+ArtKit::~ArtKit() = default;
+
+gfx::BitmapPtr ArtKit::Picture(const std::string& id, int width) {
+    auto sprite = Sprite(id, width);
+    if (!sprite) return nullptr;
+    while (sprite->bitmap->IsPending()) _painters->Deliver(true);
+    return sprite->bitmap;
+}
+
+std::optional<gfx::Sprite> ArtKit::Sprite(const std::string& id, int width) {
+    const auto recipe = RecipeOf(id, width);
+    if (!recipe) return std::nullopt;
+    gfx::BitmapPtr picture;
+    if (auto found = _small.find(recipe->key); found != _small.end()) picture = found->second;
+    if (auto found = _large.find(recipe->key); !picture && found != _large.end()) picture = found->second.lock();
+    if (!picture) {
+        picture = Make(*recipe);
+        if (recipe->large)
+            _large[recipe->key] = picture;
+        else
+            _small[recipe->key] = picture;
+    }
     return gfx::Sprite::FromBitmap(std::move(picture), id);
 }
 
-std::optional<ArtKit::Drawing> ArtKit::Draw(const std::string& id) const {
-    const PictureSize size = _settings.pictureSize;
+void ArtKit::Update() {
+    if (_painters) _painters->Deliver(_settings.deliversOnNextUpdate);
+}
+
+gfx::BitmapPtr ArtKit::Make(const Recipe& recipe) {
+    if (_painters) {
+        auto pending = std::make_shared<gfx::Bitmap>(gfx::Bitmap::Pending(recipe.width, recipe.height));
+        Post(recipe, pending);
+        return pending;
+    }
+    if (auto kept = _cache.Read(recipe.key, recipe.width, recipe.height))
+        return std::make_shared<const gfx::Bitmap>(std::move(*kept));
+    auto painted = recipe.paint({});
+    _cache.Write(recipe.key, painted);
+    return std::make_shared<const gfx::Bitmap>(std::move(painted));
+}
+
+void ArtKit::Post(Recipe recipe, std::shared_ptr<gfx::Bitmap> pending) {
+    _pending[recipe.key] = std::move(pending);
+    loop::WorkerPool& pool = *_painters;
+    const int bands = recipe.banded && recipe.width * recipe.height >= KBandedPixels ? pool.Threads() : 1;
+    auto finish = [this, &pool, cache = _cache, key = recipe.key](gfx::Bitmap picture, bool painted) {
+        if (painted) cache.Write(key, picture);
+        pool.HandBack([this, key, picture = std::move(picture)]() mutable { Finish(key, std::move(picture)); });
+    };
+    pool.Post([&pool, cache = _cache, recipe = std::move(recipe), bands, finish]() {
+        if (auto kept = cache.Read(recipe.key, recipe.width, recipe.height)) return finish(std::move(*kept), false);
+        if (bands <= 1) return finish(recipe.paint({}), true);
+        auto assembly = std::make_shared<Assembly>(bands);
+        const int rows = (recipe.height + bands - 1) / bands;
+        for (int band = 0; band < bands; ++band) {
+            pool.Post([assembly, recipe, band, rows, finish] {
+                assembly->parts[static_cast<size_t>(band)] = recipe.paint({band * rows, rows});
+                if (--assembly->left == 0) finish(Stitch(recipe.width, recipe.height, assembly->parts), true);
+            });
+        }
+    });
+}
+
+void ArtKit::Finish(const std::string& key, gfx::Bitmap painted) {
+    auto found = _pending.find(key);
+    if (found == _pending.end()) return;
+    found->second->Complete(std::move(painted));
+    _pending.erase(found);
+}
+
+std::optional<ArtKit::Recipe> ArtKit::RecipeOf(const std::string& id, int width) const {
+    auto recipe = [&](PictureSize size, bool large, std::function<gfx::Bitmap(RowBand)> paint, bool banded = true) {
+        const std::string key = id + "@" + std::to_string(size.width) + "x" + std::to_string(size.height);
+        return Recipe{key, size.width, size.height, large, banded, std::move(paint)};
+    };
     if (auto rest = After(id, "element/")) {
         const auto level = ParseCanonical(*rest);
         if (!level || *level < 1 || *level > KElementLevels) return std::nullopt;
-        return Drawing{PaintElement(*level, _settings.elementSize), false};
+        const int size = width > 0 ? width : _settings.elementSize;
+        return recipe({size, size}, false, [level = *level, size](RowBand) { return PaintElement(level, size); });
     }
     if (auto rest = After(id, "icon/")) {
-        auto icon = PaintIcon(std::string(*rest), _settings.iconSize);
-        if (!icon) return std::nullopt;
-        return Drawing{std::move(*icon), false};
+        std::string name(*rest);
+        if (std::ranges::find(IconNames(), name) == IconNames().end()) return std::nullopt;
+        const int size = width > 0 ? width : _settings.iconSize;
+        return recipe({size, size}, false, [name, size](RowBand) { return *PaintIcon(name, size); });
     }
+    const PictureSize picture = ScaledTo(_settings.pictureSize, width);
+    auto scenery = [&](std::function<gfx::Bitmap(PictureSize, RowBand)> paint) {
+        return recipe(picture, true, [paint = std::move(paint), picture](RowBand band) { return paint(picture, band); });
+    };
     if (auto rest = After(id, "background/level/")) {
         const auto level = ParseCanonical(*rest);
         if (!level || *level < 1 || *level > KLevels) return std::nullopt;
-        return Drawing{PaintBackground((*level - 1) / KLevelsPerChapter + 1, (*level - 1) % KLevelsPerChapter, size),
-                       true};
+        const int chapter = (*level - 1) / KLevelsPerChapter + 1, index = (*level - 1) % KLevelsPerChapter;
+        return scenery([=](PictureSize size, RowBand band) { return PaintBackground(chapter, index, size, band); });
     }
     if (auto rest = After(id, "background/chapter/")) {
         const auto chapter = ParseCanonical(*rest);
         if (!chapter || *chapter < 1 || *chapter > KChapters) return std::nullopt;
-        return Drawing{PaintBackground(*chapter, -1, size), true};
+        return scenery([chapter = *chapter](PictureSize size, RowBand band) {
+            return PaintBackground(chapter, -1, size, band);
+        });
     }
-    if (id == "background/welcome") return Drawing{PaintBackground(0, -1, size), true};
-    if (id == "background/map") return Drawing{PaintMapBackground(size), true};
+    if (id == "background/welcome")
+        return scenery([](PictureSize size, RowBand band) { return PaintBackground(0, -1, size, band); });
+    if (id == "background/map") return scenery(PaintMapBackground);
     if (auto rest = After(id, "wallpaper-drift/")) {
         const auto chapter = ParseCanonical(*rest);
         if (!chapter || *chapter < 0 || *chapter > KChapters) return std::nullopt;
-        return Drawing{PaintDriftLayer(*chapter, size), true};
+        return scenery([chapter = *chapter](PictureSize size, RowBand band) { return PaintDriftLayer(chapter, size, band); });
     }
     if (auto rest = After(id, "wallpaper/")) {
         const size_t slash = rest->find('/');
@@ -91,16 +188,21 @@ std::optional<ArtKit::Drawing> ArtKit::Draw(const std::string& id) const {
         if (!chapter || !levelIndex || *chapter < 0 || *chapter > KChapters) return std::nullopt;
         const int lowest = -1, highest = *chapter == 0 ? -1 : KLevelsPerChapter - 1;
         if (*levelIndex < lowest || *levelIndex > highest) return std::nullopt;
-        return Drawing{PaintWallpaper(*chapter, *levelIndex, size), true};
+        return scenery([chapter = *chapter, index = *levelIndex](PictureSize size, RowBand band) {
+            return PaintWallpaper(chapter, index, size, band);
+        });
     }
     if (id.starts_with("slot/")) {
-        auto slot = PaintSlotPiece(id, _settings.elementSize);
-        if (!slot) return std::nullopt;
-        return Drawing{std::move(*slot), false};
+        const auto natural = SlotPieceSize(id, width > 0 ? width : _settings.elementSize);
+        if (!natural) return std::nullopt;
+        return recipe(*natural, false, [id, symbolSize = natural->width](RowBand) {
+            return *PaintSlotPiece(id, symbolSize);
+        }, false);
     }
-    auto piece = PaintUiPiece(id);
-    if (!piece) return std::nullopt;
-    return Drawing{std::move(*piece), false};
+    const auto natural = UiPieceSize(id);
+    if (!natural) return std::nullopt;
+    const PictureSize size = ScaledTo(*natural, width);
+    return recipe(size, false, [id, width = size.width](RowBand band) { return *PaintUiPiece(id, width, band); });
 }
 
 std::vector<std::string> ArtKit::Ids() {

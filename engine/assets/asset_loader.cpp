@@ -16,6 +16,7 @@ void AssetLoader::Update() {
             throw;
         }
         if (due[i]->Status() == LoadStatus::Failed) Forget(due[i]);
+        if (due[i]->Status() == LoadStatus::Pending) _pending.push_back(due[i]);  // still arriving
     }
 }
 

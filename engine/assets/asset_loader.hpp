@@ -2,7 +2,8 @@
 // Loads assets by reference, asynchronously: LoadAsync hands out a pending handle
 // and the loader's Update (once per frame) completes the loads asked for before
 // it, so a fresh load always finishes on a later frame, successfully or with an
-// error, and never hangs. Loads asked for from inside a completion callback finish
+// error, and never hangs; a sprite whose picture is still being painted finishes
+// at the first Update after it is painted. Loads asked for from inside a completion callback finish
 // on the next Update.
 //
 // Providers make the assets; each is registered for an id prefix and one asset

@@ -5,8 +5,13 @@
 
 namespace engine::assets {
 
-Canvas::Canvas(int width, int height, float scale)
-    : _width(width), _height(height), _scale(scale), _pixels(static_cast<size_t>(width) * height) {}
+Canvas::Canvas(int width, int height, float scale, RowBand band)
+    : _width(width),
+      _height(height),
+      _scale(scale),
+      _top(std::clamp(band.first, 0, height)),
+      _rows(std::clamp(band.count, 0, height - _top)),
+      _pixels(static_cast<size_t>(width) * _rows) {}
 
 void Canvas::Blend(Pixel& pixel, gfx::Color color, float coverage) const {
     const float a = color.a * coverage;
@@ -22,13 +27,13 @@ void Canvas::Fill(const Shape& shape, const Paint& paint, float feather) {
     const gfx::Rect& bounds = shape.Bounds();
     const float margin = feather / 2 + 1;
     const int x0 = std::max(0, static_cast<int>(std::floor(bounds.x * _scale - margin)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(bounds.y * _scale - margin)));
+    const int y0 = std::max(_top, static_cast<int>(std::floor(bounds.y * _scale - margin)));
     const int x1 = std::min(_width, static_cast<int>(std::ceil((bounds.x + bounds.width) * _scale + margin)));
-    const int y1 = std::min(_height, static_cast<int>(std::ceil((bounds.y + bounds.height) * _scale + margin)));
+    const int y1 = std::min(_top + _rows, static_cast<int>(std::ceil((bounds.y + bounds.height) * _scale + margin)));
     const float unit = 1 / _scale;
     const gfx::Color solid = paint.At({});
     for (int y = y0; y < y1; ++y) {
-        Pixel* row = _pixels.data() + static_cast<size_t>(y) * _width;
+        Pixel* row = _pixels.data() + static_cast<size_t>(y - _top) * _width;
         const float py = (static_cast<float>(y) + 0.5f) * unit;
         for (int x = x0; x < x1; ++x) {
             const gfx::Vec2 p{(static_cast<float>(x) + 0.5f) * unit, py};
@@ -43,15 +48,15 @@ void Canvas::Fill(const Shape& shape, const Paint& paint, float feather) {
 
 void Canvas::FillAll(const Paint& paint) {
     const float unit = 1 / _scale;
-    for (int y = 0; y < _height; ++y) {
-        Pixel* row = _pixels.data() + static_cast<size_t>(y) * _width;
+    for (int y = _top; y < _top + _rows; ++y) {
+        Pixel* row = _pixels.data() + static_cast<size_t>(y - _top) * _width;
         const float py = (static_cast<float>(y) + 0.5f) * unit;
         for (int x = 0; x < _width; ++x) Blend(row[x], paint.At({(static_cast<float>(x) + 0.5f) * unit, py}), 1);
     }
 }
 
 gfx::Bitmap Canvas::ToBitmap() const {
-    gfx::Bitmap bitmap(_width, _height);
+    gfx::Bitmap bitmap(_width, _rows);
     auto& out = bitmap.Pixels();
     for (size_t i = 0; i < _pixels.size(); ++i) {
         const Pixel& p = _pixels[i];

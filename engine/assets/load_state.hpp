@@ -10,8 +10,16 @@
 #include <vector>
 
 #include "engine/assets/load_status.hpp"
+#include "engine/gfx/sprite.hpp"
 
 namespace engine::assets::detail {
+
+// Whether a result is still on its way: a sprite whose picture is being painted.
+template <class T>
+bool IsArriving(const T&) {
+    return false;
+}
+inline bool IsArriving(const gfx::Sprite& sprite) { return sprite.bitmap && sprite.bitmap->IsPending(); }
 
 class LoadStateBase {
 public:
@@ -20,7 +28,8 @@ public:
     LoadStateBase(const LoadStateBase&) = delete;
     LoadStateBase& operator=(const LoadStateBase&) = delete;
 
-    // Runs the load (or reports its failure) and notifies the waiting callbacks.
+    // Runs the load (or reports its failure) and notifies the waiting callbacks;
+    // a result still arriving leaves the load pending, to be completed again.
     virtual void Complete() = 0;
     // Forgets the result of a finished load once its last user released it.
     virtual void DropResult() = 0;
@@ -71,10 +80,13 @@ public:
     }
 
     void Complete() override {
-        if (!IsValid())
+        if (!IsValid()) {
             SetFailed("Load of asset \"" + Id() + "\" was released before it finished");
-        else
-            Run();
+        } else {
+            if (!_result) Run();
+            if (_result && !IsArriving(*_result)) SetSucceeded();
+        }
+        if (Status() == LoadStatus::Pending) return;
         auto callbacks = std::exchange(_callbacks, {});
         for (auto& callback : callbacks) callback();
     }
@@ -93,10 +105,7 @@ private:
             return;
         }
         _load = nullptr;
-        if (_result)
-            SetSucceeded();
-        else
-            SetFailed(std::move(_pendingError));
+        if (!_result) SetFailed(std::move(_pendingError));
     }
 
     LoadFunction _load;

@@ -54,6 +54,7 @@ struct SurfaceDeleter {
 };
 
 std::vector<uint8_t> EncodeRect(const gfx::Bitmap& bitmap, gfx::RectInt rect) {
+    if (bitmap.IsPending()) throw std::invalid_argument("the picture is still being painted");
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
         SDL_CreateRGBSurfaceWithFormat(0, rect.width, rect.height, 24, SDL_PIXELFORMAT_RGB24));
     if (!surface) throw std::runtime_error(std::string("Cannot create a surface: ") + SDL_GetError());

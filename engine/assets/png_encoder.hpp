@@ -12,7 +12,8 @@
 namespace engine::assets {
 
 // The PNG bytes of the sprite's own rectangle; throws std::invalid_argument when the
-// sprite has no bitmap or its rectangle is empty or leaves the bitmap.
+// sprite has no bitmap, its bitmap is still pending or its rectangle is empty or
+// leaves the bitmap.
 std::vector<uint8_t> EncodePng(const gfx::Sprite& sprite);
 
 // Writes the whole bitmap as a PNG file; false (with a logged error) when it cannot.

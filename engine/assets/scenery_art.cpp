@@ -25,9 +25,9 @@ struct Stage {
     float height;  // design units
 };
 
-Stage MakeStage(PictureSize size) {
+Stage MakeStage(PictureSize size, RowBand band) {
     const float scale = static_cast<float>(size.width) / KDesignWidth;
-    return {Canvas(size.width, size.height, scale), KDesignWidth, static_cast<float>(size.height) / scale};
+    return {Canvas(size.width, size.height, scale, band), KDesignWidth, static_cast<float>(size.height) / scale};
 }
 
 void Sky(Stage& stage, const SceneryTheme& theme, Vec2 glowAt, float glowRadius) {
@@ -119,8 +119,8 @@ std::string KeyOf(const char* kind, int chapter, int levelIndex) {
 
 }  // namespace
 
-gfx::Bitmap PaintBackground(int chapter, int levelIndex, PictureSize size) {
-    Stage stage = MakeStage(size);
+gfx::Bitmap PaintBackground(int chapter, int levelIndex, PictureSize size, RowBand band) {
+    Stage stage = MakeStage(size, band);
     SeededRandom random(SeededRandom::SeedOf(KeyOf("background", chapter, levelIndex)));
     const SceneryTheme theme = ThemeFor(chapter, levelIndex);
     Sky(stage, theme, {stage.width * random.Range(0.3f, 0.7f), stage.height * 0.3f}, stage.height * 0.6f);
@@ -132,8 +132,8 @@ gfx::Bitmap PaintBackground(int chapter, int levelIndex, PictureSize size) {
     return stage.canvas.ToBitmap();
 }
 
-gfx::Bitmap PaintMapBackground(PictureSize size) {
-    Stage stage = MakeStage(size);
+gfx::Bitmap PaintMapBackground(PictureSize size, RowBand band) {
+    Stage stage = MakeStage(size, band);
     SeededRandom random(SeededRandom::SeedOf("background/map"));
     SceneryTheme theme = ThemeFor(1, 0);
     theme.sky = Color::FromRgb(0xCBEFFF);
@@ -160,8 +160,8 @@ gfx::Bitmap PaintMapBackground(PictureSize size) {
     return stage.canvas.ToBitmap();
 }
 
-gfx::Bitmap PaintWallpaper(int chapter, int levelIndex, PictureSize size) {
-    Stage stage = MakeStage(size);
+gfx::Bitmap PaintWallpaper(int chapter, int levelIndex, PictureSize size, RowBand band) {
+    Stage stage = MakeStage(size, band);
     SeededRandom random(SeededRandom::SeedOf(KeyOf("wallpaper", chapter, levelIndex)));
     const SceneryTheme theme = ThemeFor(chapter, levelIndex);
     const bool live = levelIndex < 0;
@@ -181,8 +181,8 @@ gfx::Bitmap PaintWallpaper(int chapter, int levelIndex, PictureSize size) {
     return stage.canvas.ToBitmap();
 }
 
-gfx::Bitmap PaintDriftLayer(int chapter, PictureSize size) {
-    Stage stage = MakeStage(size);
+gfx::Bitmap PaintDriftLayer(int chapter, PictureSize size, RowBand band) {
+    Stage stage = MakeStage(size, band);
     SeededRandom random(SeededRandom::SeedOf(KeyOf("wallpaper-drift", chapter, -1)));
     const SceneryTheme theme = ThemeFor(chapter, -1);
     const float s = stage.canvas.Scale();

@@ -6,6 +6,7 @@
 // Backgrounds sit behind the board and menus: calm gradients with a few soft
 // themed silhouettes near the edges. Wallpapers are for the player's phone:
 // layered gradients, bokeh lights, silhouettes in two depths and a vignette.
+#include "engine/assets/canvas.hpp"
 #include "engine/gfx/bitmap.hpp"
 
 namespace engine::assets {
@@ -16,14 +17,15 @@ struct PictureSize {
 };
 
 // Chapter 1..3 with levelIndex 0..6 is a level's background, levelIndex -1 the
-// chapter's own; chapter 0 is the welcome background.
-gfx::Bitmap PaintBackground(int chapter, int levelIndex, PictureSize size);
-gfx::Bitmap PaintMapBackground(PictureSize size);
+// chapter's own; chapter 0 is the welcome background. Each painter paints the rows
+// of `band` alone when given one.
+gfx::Bitmap PaintBackground(int chapter, int levelIndex, PictureSize size, RowBand band = {});
+gfx::Bitmap PaintMapBackground(PictureSize size, RowBand band = {});
 // Chapter 1..3 with levelIndex 0..6 is a level's wallpaper, levelIndex -1 the
 // chapter's live wallpaper; chapter 0 (levelIndex -1) is the welcome wallpaper.
-gfx::Bitmap PaintWallpaper(int chapter, int levelIndex, PictureSize size);
+gfx::Bitmap PaintWallpaper(int chapter, int levelIndex, PictureSize size, RowBand band = {});
 // Chapter 0..3's drifting lights on a clear ground, for the live wallpaper to scroll
 // over the wallpaper: the picture tiles seamlessly both ways.
-gfx::Bitmap PaintDriftLayer(int chapter, PictureSize size);
+gfx::Bitmap PaintDriftLayer(int chapter, PictureSize size, RowBand band = {});
 
 }  // namespace engine::assets

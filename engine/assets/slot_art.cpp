@@ -189,8 +189,10 @@ gfx::Bitmap Reels() {
     return c.ToBitmap();
 }
 
+constexpr PictureSize KBackgroundSize{108, 192};
+
 gfx::Bitmap Background() {
-    Canvas c(108, 192, 1);
+    Canvas c(KBackgroundSize.width, KBackgroundSize.height, 1);
     c.FillAll(Paint::Linear({0, 0}, Color::FromRgb(0x3B2A6E), {0, 192}, Color::FromRgb(0x7A3C8C)));
     for (int i = 0; i < 14; ++i) {
         const Vec2 p{static_cast<float>((i * 37) % 108), static_cast<float>((i * 61) % 192)};
@@ -224,6 +226,14 @@ std::optional<gfx::Bitmap> PaintSlotPiece(const std::string& id, int symbolSize)
     if (found == Symbols().end()) return std::nullopt;
     gfx::Bitmap sharp = PaintSymbol(found->second, symbolSize);
     return blurred ? Blurred(sharp) : sharp;
+}
+
+std::optional<PictureSize> SlotPieceSize(const std::string& id, int symbolSize) {
+    if (id == "slot/machine") return PictureSize{Layout::KWidth, Layout::KHeight};
+    if (id == "slot/reels") return PictureSize{Layout::KWindowWidth, Layout::KWindowHeight};
+    if (id == "slot/background") return KBackgroundSize;
+    if (std::ranges::find(SlotArtIds(), id) == SlotArtIds().end()) return std::nullopt;
+    return PictureSize{symbolSize, symbolSize};
 }
 
 }  // namespace engine::assets

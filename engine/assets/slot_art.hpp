@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/scenery_art.hpp"
 #include "engine/gfx/bitmap.hpp"
 
 namespace engine::assets {
@@ -18,6 +19,8 @@ namespace engine::assets {
 const std::vector<std::string>& SlotArtIds();
 // The picture with this id; nothing for an unknown id.
 std::optional<gfx::Bitmap> PaintSlotPiece(const std::string& id, int symbolSize);
+// Its size, known before it is painted; nothing for an unknown id.
+std::optional<PictureSize> SlotPieceSize(const std::string& id, int symbolSize);
 
 // The frame's window, in the frame picture's pixels from its top-left corner.
 struct SlotMachineLayout {

@@ -24,10 +24,6 @@ namespace {
 
 constexpr gfx::Vec2 KScreen = scene::Screen::KReferenceResolution;
 
-float PixelsPerUnit(const scene::Camera& camera) {
-    return (camera.WorldToScreenPoint({1, 0, 0}) - camera.WorldToScreenPoint({0, 0, 0})).Length();
-}
-
 bool IsVeiledMaterial(const scene::Material* material) {
     if (!material) return false;
     std::string name = material->Name();
@@ -103,7 +99,7 @@ void SceneDrawer::DrawSprite(const ui::SpriteRenderer& renderer, const DrawEntry
 void SceneDrawer::DrawLine(const ui::LineRenderer& line, const DrawEntry& entry) {
     if (line.positions.size() < 2 || line.color.a <= 0) return;
     const scene::Transform& transform = line.GetNode().GetTransform();
-    const float halfWidth = line.width * PixelsPerUnit(*entry.camera) / 2;
+    const float halfWidth = line.width * entry.camera->PixelsPerUnit() / 2;
     _vertices.clear();
     _indices.clear();
     auto toScreen = [&](gfx::Vec3 point) {
@@ -130,7 +126,7 @@ void SceneDrawer::DrawParticles(const ui::ParticleSystem& system, const DrawEntr
     if (system.Particles().empty()) return;
     const scene::Transform& transform = system.GetNode().GetTransform();
     const bool local = system.Settings().simulationSpace == ui::SimulationSpace::Local;
-    const float pixelsPerUnit = PixelsPerUnit(*entry.camera);
+    const float pixelsPerUnit = entry.camera->PixelsPerUnit();
     const gfx::Sprite& sprite = system.sprite;
     const bool textured = sprite.IsValid();
     gfx::Rect uv{0, 0, 1, 1};

@@ -11,6 +11,8 @@ gfx::Vec2 Camera::ViewSize() const {
     return {height * screen.x / screen.y, height};
 }
 
+float Camera::PixelsPerUnit() const { return Screen::KReferenceResolution.y / (2 * orthographicSize); }
+
 gfx::Vec2 Camera::WorldToViewportPoint(gfx::Vec3 world) const {
     const gfx::Vec2 size = ViewSize();
     const gfx::Vec3 centre = GetNode().GetTransform().Position();

@@ -23,6 +23,8 @@ public:
 
     // World units visible across the screen width and height.
     gfx::Vec2 ViewSize() const;
+    // Reference pixels one world unit spans on screen.
+    float PixelsPerUnit() const;
     gfx::Vec2 WorldToViewportPoint(gfx::Vec3 world) const;
     gfx::Vec3 ViewportToWorldPoint(gfx::Vec2 viewport, float worldZ = 0) const;
     gfx::Vec2 WorldToScreenPoint(gfx::Vec3 world) const;

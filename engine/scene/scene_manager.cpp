@@ -64,13 +64,16 @@ void SceneManager::SetActiveScene(int buildIndex) {
 
 std::vector<Node*> SceneManager::Roots() const {
     std::vector<Node*> roots;
-    for (const Scene* scene : _loaded) roots.push_back(scene->Root());
+    for (const Scene* scene : _loaded)
+        if (Shown(*scene)) roots.push_back(scene->Root());
     roots.push_back(_persistentRoot.get());
     return roots;
 }
 
 void SceneManager::Update(float scaledDelta, float unscaledDelta) {
-    if (!_pending.empty()) {
+    if (_waiting) {
+        if (Ready()) std::exchange(_waiting, std::nullopt)->operation->Complete();
+    } else if (!_pending.empty()) {
         // Taken off the queue first: whatever the step starts waits for a later frame.
         const Pending pending = std::move(_pending.front());
         _pending.erase(_pending.begin());
@@ -82,15 +85,19 @@ void SceneManager::Update(float scaledDelta, float unscaledDelta) {
 
 void SceneManager::Perform(const Pending& pending) {
     Entry& entry = EntryOf(pending.buildIndex);
+    bool built = false;
     try {
         switch (pending.kind) {
         case OperationKind::Load:
-            if (!entry.scene->IsLoaded()) Load(entry);
+            if (entry.scene->IsLoaded()) break;
+            Load(entry);
+            built = true;
             break;
         case OperationKind::LoadSingle:
             while (!_loaded.empty()) Unload(EntryOf(_loaded.back()->BuildIndex()));
             Load(entry);
             _active = entry.scene.get();
+            built = true;
             break;
         case OperationKind::Unload:
             if (entry.scene->IsLoaded()) Unload(entry);
@@ -101,6 +108,10 @@ void SceneManager::Perform(const Pending& pending) {
         return;
     } catch (...) {
         pending.operation->Fail({});
+        return;
+    }
+    if (built && !Ready()) {
+        _waiting = Waiting{entry.scene.get(), pending.operation};
         return;
     }
     pending.operation->Complete();
@@ -132,7 +143,8 @@ void SceneManager::UpdateComponents(float scaledDelta, float unscaledDelta) {
     // A snapshot keeps nodes and components alive while updates add, move or destroy them.
     auto updating = std::move(_updating);
     updating.clear();
-    for (const Scene* scene : _loaded) CollectActive(scene->_root, updating);
+    for (const Scene* scene : _loaded)
+        if (Shown(*scene)) CollectActive(scene->_root, updating);
     CollectActive(_persistentRoot, updating);
     for (const auto& [node, component] : updating) {
         if (component->IsEnabled() && !component->IsDestroyed() && node->ActiveInHierarchy()) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
 
     // Throws std::invalid_argument for an index already registered or an empty builder.
     void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+    // What a built scene waits for before it is shown; none: shown at once.
+    void SetReadiness(std::function<bool()> ready) { _ready = std::move(ready); }
 
     // Both throw std::out_of_range naming an unregistered index.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Additive);
@@ -52,15 +55,16 @@ public:
     // Throws std::logic_error when the scene is not loaded.
     void SetActiveScene(int buildIndex);
     std::vector<Scene*> LoadedScenes() const { return _loaded; }
-    // What is drawn and hit-tested, bottom first: the loaded scenes' roots, then
-    // the persistent root.
+    // What is drawn and hit-tested, bottom first: the loaded scenes' roots (but
+    // one waiting to be shown), then the persistent root.
     std::vector<Node*> Roots() const;
-    bool HasPendingOperations() const { return !_pending.empty(); }
+    bool HasPendingOperations() const { return !_pending.empty() || _waiting; }
     // Named "DontDestroyOnLoad"; lives as long as the manager.
     const std::shared_ptr<Node>& PersistentRoot() const { return _persistentRoot; }
 
-    // One frame: performs the oldest pending operation, updates the components of
-    // the loaded scenes, then releases the nodes destroyed meanwhile.
+    // One frame: shows the scene waiting to be when it is ready, or else performs
+    // the oldest pending operation; updates the components of the loaded scenes,
+    // then releases the nodes destroyed meanwhile.
     void Update(float scaledDelta, float unscaledDelta);
 
 private:
@@ -79,6 +83,8 @@ private:
     Entry& EntryOf(int buildIndex);
     std::shared_ptr<AsyncOperation> Enqueue(OperationKind kind, int buildIndex);
     void Perform(const Pending& pending);
+    bool Ready() const { return !_ready || _ready(); }
+    bool Shown(const Scene& scene) const { return !_waiting || _waiting->scene != &scene; }
     void Load(Entry& entry);
     void Unload(Entry& entry);
     void UpdateComponents(float scaledDelta, float unscaledDelta);
@@ -88,6 +94,12 @@ private:
     Scene* _active = nullptr;
     std::shared_ptr<Node> _persistentRoot = Node::Create("DontDestroyOnLoad");
     std::vector<Pending> _pending;
+    struct Waiting {
+        const Scene* scene;
+        std::shared_ptr<AsyncOperation> operation;
+    };
+    std::optional<Waiting> _waiting;  // built, to be shown when ready
+    std::function<bool()> _ready;
     std::vector<std::pair<std::shared_ptr<Node>, std::shared_ptr<Component>>> _updating;
 };
 

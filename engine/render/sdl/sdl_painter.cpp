@@ -26,6 +26,10 @@ void Tint(SDL_Texture* texture, gfx::Color tint) {
 
 }  // namespace
 
+float SnappedSize(float size, int source) {
+    return std::abs(size - static_cast<float>(source)) < 0.01f ? static_cast<float>(source) : size;
+}
+
 SdlPainter::SdlPainter(SDL_Renderer* renderer, TtfFonts& fonts)
     : _renderer(renderer), _fonts(fonts), _textures(renderer), _texts(renderer) {}
 
@@ -49,7 +53,9 @@ void SdlPainter::DrawSprite(const gfx::Sprite& sprite, const SpriteDraw& draw) {
     SDL_SetTextureBlendMode(cached.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 
     const SDL_Rect source{sprite.rect.x, sprite.rect.y, sprite.rect.width, sprite.rect.height};
-    const SDL_FRect dest = ToSdl(_fit.ReferenceToWindow(draw.dest));
+    SDL_FRect dest = ToSdl(_fit.ReferenceToWindow(draw.dest));
+    dest.w = SnappedSize(dest.w, source.w);
+    dest.h = SnappedSize(dest.h, source.h);
     const int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
     if (draw.angleDegrees == 0 && flip == 0) {
         SDL_RenderCopyF(_renderer, cached.texture, &source, &dest);

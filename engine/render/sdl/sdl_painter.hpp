@@ -15,6 +15,11 @@
 
 namespace engine::render::sdl {
 
+// The window size a copy is drawn at: within a hundredth of a pixel of the
+// source's it is the source's. SDL cuts sizes down to whole pixels, and a picture
+// one pixel short is a scaled copy, the slowest kind a software renderer makes.
+float SnappedSize(float size, int source);
+
 class SdlPainter final : public Painter {
 public:
     SdlPainter(SDL_Renderer* renderer, TtfFonts& fonts);

@@ -9,7 +9,7 @@ TextureCache::~TextureCache() {
 }
 
 CachedTexture TextureCache::Get(const gfx::BitmapPtr& bitmap) {
-    if (!bitmap || bitmap->Width() <= 0 || bitmap->Height() <= 0) return {};
+    if (!bitmap || bitmap->Width() <= 0 || bitmap->Height() <= 0 || bitmap->IsPending()) return {};
     if (auto found = _entries.find(bitmap->Id()); found != _entries.end()) return found->second.cached;
 
     SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,

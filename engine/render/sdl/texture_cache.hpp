@@ -25,7 +25,8 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
 
-    // The bitmap's texture, uploaded on first use; null texture when SDL refuses.
+    // The bitmap's texture, uploaded on first use; null texture while the bitmap is
+    // pending or when SDL refuses.
     CachedTexture Get(const gfx::BitmapPtr& bitmap);
     // Frees the textures of bitmaps nobody holds any more.
     void Sweep();

@@ -10,8 +10,8 @@ namespace gameplay_scene {
 
 namespace {
 
-engine::gfx::Sprite ArtSprite(engine::assets::ArtKit& artKit, const std::string& id) {
-    return artKit.Sprite(id).value_or(engine::gfx::Sprite{});
+engine::gfx::Sprite ArtSprite(engine::assets::ArtKit& artKit, const std::string& id, int width = 0) {
+    return artKit.Sprite(id, width).value_or(engine::gfx::Sprite{});
 }
 
 }  // namespace
@@ -29,17 +29,19 @@ void InstallGameplayScene(engine::di::Context& context, engine::scene::Node& roo
     root.AddChild(backgroundNode);
     auto* backgroundView = backgroundNode->GetComponent<BackgroundView>();
 
-    auto boardNode = board::BoardView::Create(KBoardSize);
+    auto& artKit = *context.Resolve<engine::assets::ArtKit>();
+    const float pixelsPerUnit = camera.PixelsPerUnit();
+    auto boardNode = board::BoardView::Create(artKit, KBoardSize, pixelsPerUnit);
     boardNode->GetTransform().SetPosition({0, KBoardCentreY, 0});
     root.AddChild(boardNode);
     auto* boardView = boardNode->GetComponent<board::BoardView>();
 
     auto elements = root.CreateChild(GameplaySceneInstaller::KElementsGroup);
-    auto& artKit = *context.Resolve<engine::assets::ArtKit>();
     elements::ElementViewLook look;
-    look.background = ArtSprite(artKit, "particle/soft");
-    look.trail = look.background;
     look.pictureSize = KBoardSize / board::Board::Size * 0.9f;
+    look.pixelsPerUnit = pixelsPerUnit;
+    look.background = ArtSprite(artKit, "particle/soft", look.PixelsAcross(look.pictureSize * look.backgroundScale));
+    look.trail = ArtSprite(artKit, "particle/soft");
     auto hudViews = hud::CreateHudViews(root, artKit, *context.Resolve<engine::tween::TweenManager>());
 
     context.Install(GameplaySceneInstaller({std::static_pointer_cast<GameCameraView>(cameraView.shared_from_this()),

@@ -54,9 +54,10 @@ void GameplaySceneInstaller::InstallBindings(Context& context) {
     context.Bind<NoElementEffects>().As<effects::IElementEffectFactory>();
 
     context
-        .Bind<ElementSprites>([](Context& c) {
+        .Bind<ElementSprites>([width = _views.elementViewLook.PixelsAcross(_views.elementViewLook.pictureSize)](
+                                  Context& c) {
             return std::make_shared<ElementSprites>(*c.Resolve<configs::ElementsConfig>(),
-                                                    *c.Resolve<engine::assets::ArtKit>());
+                                                    *c.Resolve<engine::assets::ArtKit>(), width);
         })
         .AsSelf();
     context

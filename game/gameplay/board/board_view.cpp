@@ -1,19 +1,22 @@
 #include "game/gameplay/board/board_view.hpp"
 
+#include <cmath>
+
+#include "engine/assets/art_kit.hpp"
 #include "engine/ui/sprite_mask.hpp"
 #include "engine/ui/sprite_renderer.hpp"
 #include "game/gameplay/board/board.hpp"
-#include "game/gameplay/board/board_art.hpp"
 
 namespace board {
 
 namespace {
 
-constexpr int KBoardPixels = 1000;
-
-engine::gfx::Sprite SpriteOf(engine::gfx::Bitmap bitmap, const char* name, float size) {
-    auto shared = std::make_shared<const engine::gfx::Bitmap>(std::move(bitmap));
-    return engine::gfx::Sprite::FromBitmap(std::move(shared), name, KBoardPixels / size);
+// The kit's picture painted as many pixels across as the board spans on screen,
+// so it is shown pixel for pixel.
+engine::gfx::Sprite SpriteOf(engine::assets::ArtKit& art, const char* id, float size, float pixelsPerUnit) {
+    auto sprite = art.Sprite(id, static_cast<int>(std::lround(size * pixelsPerUnit))).value();
+    sprite.pixelsPerUnit = pixelsPerUnit;
+    return sprite;
 }
 
 }  // namespace
@@ -24,16 +27,16 @@ BoardView::BoardView(engine::ui::SpriteRenderer& spriteRenderer, engine::ui::Spr
       _defaultSpriteColor(spriteRenderer.color),
       _defaultOutlineColor(outlineRenderer.color) {}
 
-std::shared_ptr<engine::scene::Node> BoardView::Create(float size) {
+std::shared_ptr<engine::scene::Node> BoardView::Create(engine::assets::ArtKit& art, float size, float pixelsPerUnit) {
     auto root = engine::scene::Node::Create("BoardView");
     auto board = root->CreateChild("spriteRenderer");
     auto& sprite = board->AddComponent<engine::ui::SpriteRenderer>();
-    sprite.sprite = SpriteOf(PaintBoard(KBoardPixels), "board", size);
+    sprite.sprite = SpriteOf(art, "board/tray", size, pixelsPerUnit);
     sprite.sortingOrder = -100;
     board->AddComponent<engine::ui::SpriteMask>().sprite = sprite.sprite;
     auto outline = root->CreateChild("outlineRenderer");
     auto& rim = outline->AddComponent<engine::ui::SpriteRenderer>();
-    rim.sprite = SpriteOf(PaintBoardOutline(KBoardPixels), "board/outline", size);
+    rim.sprite = SpriteOf(art, "board/outline", size, pixelsPerUnit);
     rim.sortingOrder = 100;
     root->AddComponent<BoardView>(sprite, rim);
     return root;

@@ -12,6 +12,10 @@
 #include "engine/scene/node.hpp"
 #include "game/gameplay/core/cell_coord.hpp"
 
+namespace engine::assets {
+class ArtKit;
+}
+
 namespace engine::ui {
 class SpriteRenderer;
 }
@@ -23,9 +27,10 @@ public:
     // Reads the two renderers' authored colours.
     BoardView(engine::ui::SpriteRenderer& spriteRenderer, engine::ui::SpriteRenderer& outlineRenderer);
 
-    // The board template: the frame's sprite, a mask of the same size that elements
-    // show inside, and the outline, with the procedural board art.
-    static std::shared_ptr<engine::scene::Node> Create(float size);
+    // The board template: the tray's sprite, a mask of the same size that elements
+    // show inside, and the outline, `size` world units across, their pictures
+    // painted for `pixelsPerUnit` of the camera that shows them.
+    static std::shared_ptr<engine::scene::Node> Create(engine::assets::ArtKit& art, float size, float pixelsPerUnit);
 
     // The centre of a cell in world units.
     engine::gfx::Vec2 CellCenter(CellCoord cell) const;

@@ -6,7 +6,7 @@ namespace elements {
 
 engine::gfx::Sprite ElementSprites::GetElementSprite(int level) {
     const std::string& id = _elementsConfig.GetElementSprite(level).Id();
-    if (auto sprite = _artKit.Sprite(id)) return *sprite;
+    if (auto sprite = _artKit.Sprite(id, _width)) return *sprite;
     engine::platform::Log::Error("No picture for element level " + std::to_string(level) + " (\"" + id + "\")");
     return {};
 }

@@ -18,7 +18,6 @@ using engine::ui::AnimationCurve;
 using engine::ui::AnimatorCondition;
 
 constexpr float KLineWidth = 0.28f;
-constexpr float KBackgroundScale = 1.15f;
 // The collider is a little smaller than the picture, so a diagonal drag does not
 // brush the two orthogonal neighbours on its way.
 constexpr float KColliderRadius = 0.4f;
@@ -46,8 +45,12 @@ void AddAnimations(engine::ui::Animator& animator, const std::shared_ptr<engine:
     animator.AddTransition({"Evolve", "Idle", {AnimatorCondition::IsFalse(selected)}, 1.0f});
 }
 
-engine::gfx::Sprite Sized(engine::gfx::Sprite sprite, float worldSize) {
-    if (sprite.IsValid() && worldSize > 0) sprite.pixelsPerUnit = static_cast<float>(sprite.rect.width) / worldSize;
+// Spanning `worldSize`; a picture painted for that size keeps the camera's pixels
+// per unit instead, a fraction of a pixel off, and is shown pixel for pixel.
+engine::gfx::Sprite Sized(engine::gfx::Sprite sprite, float worldSize, float pixelsPerUnit) {
+    if (!sprite.IsValid() || worldSize <= 0) return sprite;
+    const bool paintedForIt = sprite.rect.width == static_cast<int>(std::lround(worldSize * pixelsPerUnit));
+    sprite.pixelsPerUnit = paintedForIt ? pixelsPerUnit : static_cast<float>(sprite.rect.width) / worldSize;
     return sprite;
 }
 
@@ -68,7 +71,7 @@ std::shared_ptr<engine::scene::Node> ElementView::Create(const ElementViewLook& 
 
     auto background = root->CreateChild("backgroundSprite");
     auto& backgroundSprite = background->AddComponent<engine::ui::SpriteRenderer>();
-    backgroundSprite.sprite = Sized(look.background, look.pictureSize * KBackgroundScale);
+    backgroundSprite.sprite = Sized(look.background, look.pictureSize * look.backgroundScale, look.pixelsPerUnit);
     backgroundSprite.color = engine::gfx::Color::White().WithAlpha(0.35f);
 
     auto picture = root->CreateChild(KPictureNode);
@@ -92,14 +95,15 @@ std::shared_ptr<engine::scene::Node> ElementView::Create(const ElementViewLook& 
 
     AddAnimations(animator, picture);
     auto& view = root->AddComponent<ElementView>(
-        Parts{&sortingGroup, &animator, &backgroundSprite, &elementSprite, &lineRenderer, &particles}, look.pictureSize);
+        Parts{&sortingGroup, &animator, &backgroundSprite, &elementSprite, &lineRenderer, &particles}, look);
     view.RememberTemplateSettings();
     return root;
 }
 
-ElementView::ElementView(Parts parts, float pictureSize)
+ElementView::ElementView(Parts parts, const ElementViewLook& look)
     : _parts(parts),
-      _pictureSize(pictureSize),
+      _pictureSize(look.pictureSize),
+      _pixelsPerUnit(look.pixelsPerUnit),
       _defaultBackgroundColor(parts.backgroundSprite->color),
       _defaultSpriteColor(parts.elementSprite->color) {}
 
@@ -148,7 +152,7 @@ void ElementView::SetMaskInteraction(engine::ui::SpriteMaskInteraction interacti
 
 void ElementView::SetElementSprite(const engine::gfx::Sprite& sprite) {
     // Every picture spans the same world size, whatever its pixel size.
-    _parts.elementSprite->sprite = Sized(sprite, _pictureSize);
+    _parts.elementSprite->sprite = Sized(sprite, _pictureSize, _pixelsPerUnit);
 }
 
 const engine::gfx::Sprite& ElementView::ElementSprite() const { return _parts.elementSprite->sprite; }

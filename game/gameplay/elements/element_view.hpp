@@ -4,6 +4,7 @@
 // booster pulls it, an animator ("Selected" pulse, "Evolve" pop) and a collider
 // whose press, enter and release become the three touch streams. The view only
 // shows what its controller tells it.
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -31,7 +32,13 @@ struct ElementViewLook {
     engine::gfx::Sprite background;  // the soft backdrop behind the picture
     engine::gfx::Sprite trail;       // one particle of the Combine trail
     float pictureSize = 1.8f;        // world units across
+    float backgroundScale = 1.15f;   // the backdrop's size to the picture's
+    float pixelsPerUnit = 100;       // of the camera that shows the elements
     engine::gfx::Color lineColor = engine::gfx::Color::FromRgb(0xFFF6D5);
+
+    // The whole pixels `worldSize` spans on screen: the width to paint a picture
+    // at, so that it is shown pixel for pixel.
+    int PixelsAcross(float worldSize) const { return static_cast<int>(std::lround(worldSize * pixelsPerUnit)); }
 };
 
 class ElementView final : public engine::scene::Component, public engine::input::IPointerHandler {
@@ -54,8 +61,8 @@ public:
     // A fresh view template instance, inactive until spawned.
     static std::shared_ptr<engine::scene::Node> Create(const ElementViewLook& look);
 
-    // `pictureSize`: how many world units every picture spans.
-    ElementView(Parts parts, float pictureSize);
+    // Every picture spans the look's picture size.
+    ElementView(Parts parts, const ElementViewLook& look);
 
     engine::gfx::Vec2 Position() const;
     // Places the view at z = 0.
@@ -96,6 +103,7 @@ public:
 private:
     Parts _parts;
     float _pictureSize;
+    float _pixelsPerUnit;
     engine::gfx::Color _defaultBackgroundColor;
     engine::gfx::Color _defaultSpriteColor;
     float _alpha = 1;

@@ -164,5 +164,96 @@ TEST(ArtKitTest, TheLoaderServesSpritesFromTheKit) {
     EXPECT_NE(unknown.Error().find("element/99"), std::string::npos);
 }
 
+TEST(ArtKitTest, APictureIsPaintedAtTheWidthAskedForInItsOwnProportions) {
+    ArtKit kit(KSmall);
+    const struct {
+        const char* id;
+        int width;
+        gfx::RectInt rect;
+    } cases[] = {
+        {"element/3", 70, {0, 0, 70, 70}},          {"icon/coin", 100, {0, 0, 100, 100}},
+        {"button/green", 180, {0, 0, 180, 70}},     {"particle/soft", 211, {0, 0, 211, 211}},
+        {"board/tray", 102, {0, 0, 102, 102}},      {"background/welcome", 54, {0, 0, 54, 96}},
+        {"wallpaper/2/1", 216, {0, 0, 216, 384}},   {"element/3", 0, {0, 0, 64, 64}},
+    };
+    for (const auto& [id, width, rect] : cases) {
+        const auto sprite = kit.Sprite(id, width);
+        ASSERT_TRUE(sprite) << id;
+        EXPECT_EQ(sprite->rect, rect) << id << " at " << width;
+        EXPECT_EQ(kit.Sprite(id, width)->bitmap, sprite->bitmap) << id << ": painted once for that width";
+    }
+    EXPECT_NE(kit.Picture("element/3", 70), kit.Picture("element/3"));
+}
+
+TEST(ArtKitTest, AFullScreenPictureIsTheSameWhetherPaintedWholeOrInBands) {
+    const PictureSize size{108, 192};
+    const gfx::Bitmap whole = PaintWallpaper(2, 4, size);
+    std::vector<uint32_t> stacked;
+    for (int first = 0; first < size.height; first += 50) {
+        const gfx::Bitmap band = PaintWallpaper(2, 4, size, {first, 50});
+        EXPECT_EQ(band.Height(), std::min(50, size.height - first));
+        stacked.insert(stacked.end(), band.Pixels().begin(), band.Pixels().end());
+    }
+    EXPECT_EQ(stacked, whole.Pixels());
+}
+
+TEST(ArtKitTest, PaintersHandOutPendingPicturesThatTheNextUpdateCompletes) {
+    ArtKitSettings settings = KSmall;
+    settings.pictureSize = {270, 480};  // large enough to be painted in bands
+    settings.painters = 3;
+    settings.deliversOnNextUpdate = true;
+    ArtKit painted(settings);
+    ArtKit inPlace({.elementSize = 64, .iconSize = 48, .pictureSize = {270, 480}});
+    for (const std::string id : {"background/level/9", "element/4", "button/blue"}) {
+        const auto sprite = painted.Sprite(id);
+        ASSERT_TRUE(sprite) << id;
+        EXPECT_TRUE(sprite->bitmap->IsPending()) << id;
+        EXPECT_TRUE(painted.IsPainting());
+        EXPECT_EQ(sprite->rect.width, inPlace.Picture(id)->Width()) << id << ": its size is known at once";
+        painted.Update();
+        EXPECT_FALSE(painted.IsPainting()) << id;
+        ASSERT_FALSE(sprite->bitmap->IsPending()) << id;
+        EXPECT_EQ(sprite->bitmap->Pixels(), inPlace.Picture(id)->Pixels()) << id;
+    }
+}
+
+TEST(ArtKitTest, PicturesKeptOnDiskAreReadBackAndBadOnesPaintedAgain) {
+    const auto folder = std::filesystem::temp_directory_path() / "fernwick_art_kit_cache";
+    std::filesystem::remove_all(folder);
+    ArtKitSettings settings = KSmall;
+    settings.cacheFolder = folder;
+    const auto truth = ArtKit(settings).Picture("element/7");  // painted, and kept
+    const PictureCache disk(folder, ArtKit::KVersion);
+    const std::string key = "element/7@64x64";
+    ASSERT_TRUE(disk.Read(key, 64, 64));
+    EXPECT_EQ(disk.Read(key, 64, 64)->Pixels(), truth->Pixels());
+
+    // What is on disk is what a later start shows, without painting.
+    disk.Write(key, gfx::Bitmap(64, 64, 0xFF123456));
+    EXPECT_EQ(ArtKit(settings).Picture("element/7")->At(10, 10), 0xFF123456u);
+
+    // A spoilt file is painted again, and replaced.
+    std::filesystem::resize_file(disk.FileOf(key), 100);
+    EXPECT_EQ(ArtKit(settings).Picture("element/7")->Pixels(), truth->Pixels());
+    EXPECT_EQ(disk.Read(key, 64, 64)->Pixels(), truth->Pixels());
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ArtKitTest, TheLoaderFinishesASpriteOncePainted) {
+    AssetLoader loader;
+    ArtKitSettings settings = KSmall;
+    settings.painters = 1;
+    settings.deliversOnNextUpdate = true;
+    auto kit = std::make_shared<ArtKit>(settings);
+    RegisterArtKit(loader, kit);
+    auto wallpaper = loader.LoadAsync<gfx::Sprite>(AssetReference("wallpaper/1/3"));
+    loader.Update();
+    EXPECT_EQ(wallpaper.Status(), LoadStatus::Pending);
+    kit->Update();
+    loader.Update();
+    ASSERT_TRUE(wallpaper.Succeeded());
+    EXPECT_FALSE(wallpaper.Result().bitmap->IsPending());
+}
+
 }  // namespace
 }  // namespace engine::assets

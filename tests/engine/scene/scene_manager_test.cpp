@@ -243,5 +243,38 @@ TEST_F(SceneManagerTest, ComponentsMayDestroyNodesDuringUpdate) {
     EXPECT_EQ(spawned.updates, 1);
 }
 
+TEST_F(SceneManagerTest, ABuiltSceneWaitsUnseenUntilItIsReadyAndLaterOperationsWait) {
+    bool ready = false;
+    manager.SetReadiness([&] { return ready; });
+    LoadNow(0);  // shown once ready, like the scene being built next
+    ready = true;
+    manager.Update(0, 0);
+    ready = false;
+    auto load = manager.LoadSceneAsync(1);
+    auto next = manager.LoadSceneAsync(2);
+
+    manager.Update(0, 0);
+    EXPECT_TRUE(manager.IsLoaded(1));
+    EXPECT_FALSE(load->IsDone());
+    const auto roots = manager.Roots();
+    EXPECT_EQ(std::ranges::count(roots, manager.GetSceneByBuildIndex(1).Root()), 0) << "not drawn yet";
+    auto& view = *manager.GetSceneByBuildIndex(1).Root()->Find("View")->GetComponent<RecordingComponent>();
+    manager.Update(0, 0);
+    EXPECT_EQ(view.updates, 0) << "not updated yet";
+    EXPECT_FALSE(manager.IsLoaded(2)) << "the next operation waits";
+    EXPECT_TRUE(manager.HasPendingOperations());
+
+    ready = true;
+    manager.Update(0, 0);
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_FALSE(load->Failed());
+    EXPECT_EQ(view.updates, 1);
+    EXPECT_EQ(manager.Roots().size(), 3u);  // scenes 0 and 1 and the persistent root
+    EXPECT_FALSE(manager.IsLoaded(2));
+    manager.Update(0, 0);
+    EXPECT_TRUE(next->IsDone());
+    EXPECT_THAT(LoadedIndices(), ElementsAre(0, 1, 2));
+}
+
 }  // namespace
 }  // namespace engine::scene
