@@ -1,8 +1,12 @@
 #include "game/services/ads/ads_content.hpp"
 
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
+#include <limits>
+#include <stdexcept>
+#include <type_traits>
+
+#include "engine/platform/json_integer.hpp"
 #include "engine/platform/json_text.hpp"
 #include "game/frame/utility/optional_content_file.hpp"
 
@@ -15,10 +19,18 @@ template <class T>
 void Read(const json& object, const char* key, T& field) {
     const auto found = object.find(key);
     if (found == object.end()) return;
-    try {
-        field = found->get<T>();
-    } catch (const json::exception&) {
-        throw std::runtime_error(std::string("\"") + key + "\" has the wrong type");
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        // A fraction or a number the field cannot hold is refused, not cut or wrapped.
+        const auto number =
+            engine::platform::IntegerIn(*found, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+        if (!number) throw std::runtime_error(std::string("\"") + key + "\" is not a whole number that fits");
+        field = static_cast<T>(*number);
+    } else {
+        try {
+            field = found->get<T>();
+        } catch (const json::exception&) {
+            throw std::runtime_error(std::string("\"") + key + "\" has the wrong type");
+        }
     }
 }
 

@@ -47,7 +47,11 @@ TEST(AdsContentTest, AFileThatCannotBeReadIsLoggedOnceAndGivesNoUnitIds) {
     const auto folder = std::filesystem::path(::testing::TempDir()) / "fernwick-ads" /
                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(folder);
-    for (const char* text : {"{not json", R"({"mediation": {"retryInterval": "soon"}})", "[1, 2]"}) {
+    for (const char* text : {"{not json", R"({"mediation": {"retryInterval": "soon"}})", "[1, 2]",
+                             // numbers the retry interval cannot hold, which would be cut or wrapped
+                             R"({"mediation": {"rewardedAdUnitIdAndroid": "r", "retryInterval": 2.5}})",
+                             R"({"mediation": {"rewardedAdUnitIdAndroid": "r", "retryInterval": 1e40}})",
+                             R"({"mediation": {"rewardedAdUnitIdAndroid": "r", "retryInterval": 4294967296}})"}) {
         const auto file = folder / AdsContent::KFileName;
         std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
         LogCapture capture;
