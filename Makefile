@@ -2,6 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
+FUZZERS ?=
 
 .PHONY: deps build play test bench fuzz clean
 
@@ -26,14 +27,14 @@ bench: deps
 	@cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bin/bench_*; do echo "== $$b"; $$b || exit 1; done
 
-# Every fuzz target for FUZZ_SECONDS, JOBS at a time, built with clang's libFuzzer,
-# AddressSanitizer and UBSan in a build of its own.
+# Every fuzz target (or those named in FUZZERS) for FUZZ_SECONDS, JOBS at a time,
+# built with clang's libFuzzer, AddressSanitizer and UBSan in a build of its own.
 fuzz:
 	@scripts/install-deps fuzz
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
 		-DCMAKE_CXX_COMPILER=clang++-19 -DFERNWICK_FUZZ=ON -DFERNWICK_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build-fuzz --target fernwick_fuzzers -j $(JOBS)
-	@scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS) $(JOBS)
+	@scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS) $(JOBS) $(FUZZERS)
 
 clean:
 	rm -rf build build-test build-bench build-fuzz
