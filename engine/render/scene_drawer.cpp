@@ -46,15 +46,16 @@ std::optional<gfx::Vec2> TextureOffset(const scene::Material* material) {
     return gfx::Vec2{fraction(material->GetFloat(offsetX)), fraction(material->GetFloat(offsetY))};
 }
 
-// The box of every mask through the camera: a clip rect can only be one rectangle.
-gfx::Rect MaskClip(const DrawList& list, const scene::Camera& camera) {
-    std::vector<gfx::Vec2> corners;
-    for (const ui::SpriteMask* mask : list.Masks()) {
-        const gfx::Rect world = mask->WorldRect();
-        corners.push_back(camera.WorldToScreenPoint({world.x, world.y, 0}));
-        corners.push_back(camera.WorldToScreenPoint({world.x + world.width, world.y + world.height, 0}));
-    }
+// A mask's rectangle through the camera.
+gfx::Rect MaskClip(const ui::SpriteMask& mask, const scene::Camera& camera) {
+    const gfx::Rect world = mask.WorldRect();
+    const gfx::Vec2 corners[] = {camera.WorldToScreenPoint({world.x, world.y, 0}),
+                                 camera.WorldToScreenPoint({world.x + world.width, world.y + world.height, 0})};
     return gfx::BoundingBox(corners);
+}
+
+bool Overlap(const gfx::Rect& a, const gfx::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 }  // namespace
@@ -85,15 +86,26 @@ void SceneDrawer::Draw(const DrawList& list) {
 void SceneDrawer::DrawSprite(const ui::SpriteRenderer& renderer, const DrawEntry& entry, const DrawList& list) {
     if (!renderer.sprite.IsValid()) return;
     const bool masked = renderer.maskInteraction == ui::SpriteMaskInteraction::VisibleInsideMask;
-    if (masked && list.Masks().empty()) return;  // nothing to show inside
     gfx::Color tint = renderer.color;
     if (renderer.material) tint = tint * renderer.material->MainColor();
-    SpriteDraw draw = QuadToSpriteDraw(WorldSpriteQuad(renderer, *entry.camera), tint);
+    const Quad quad = WorldSpriteQuad(renderer, *entry.camera);
+    SpriteDraw draw = QuadToSpriteDraw(quad, tint);
     draw.flipX = draw.flipX != renderer.flipX;
     draw.flipY = renderer.flipY;
-    if (masked) _painter.PushClip(MaskClip(list, *entry.camera));
-    _painter.DrawSprite(renderer.sprite, draw);
-    if (masked) _painter.PopClip();
+    if (!masked) {
+        _painter.DrawSprite(renderer.sprite, draw);
+        return;
+    }
+    // Shown inside each mask it overlaps, each clipping it on its own, so masks far
+    // apart (the board's and the slot machine's) never show what lies between them.
+    const gfx::Rect bounds = gfx::BoundingBox(quad);
+    for (const ui::SpriteMask* mask : list.Masks()) {
+        const gfx::Rect clip = MaskClip(*mask, *entry.camera);
+        if (!Overlap(clip, bounds)) continue;
+        _painter.PushClip(clip);
+        _painter.DrawSprite(renderer.sprite, draw);
+        _painter.PopClip();
+    }
 }
 
 void SceneDrawer::DrawLine(const ui::LineRenderer& line, const DrawEntry& entry) {

@@ -1,6 +1,6 @@
 #pragma once
-// Paints a draw list: camera clears, world sprites (clipped to the sprite masks'
-// bounds when they show only inside them), lines as quads per segment, particles
+// Paints a draw list: camera clears, world sprites (each mask it overlaps clipping
+// it on its own, when it shows only inside masks), lines as quads per segment, particles
 // as one batch of quads, and on canvases images (plain, coloured, filled),
 // material stand-ins and rich text piece by piece. Blur and distortion materials
 // have no shader here; such an image is drawn as a darkened veil over its rect,

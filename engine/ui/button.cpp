@@ -18,6 +18,11 @@ void Button::HandlePointerUp(const PointerEvent& event) {
     if (click) _click.OnNext({});
 }
 
+void Button::OnDisable() {
+    _gesture = {};
+    ShowPressed(false);
+}
+
 void Button::ShowPressed(bool pressed) {
     if (pressedScale == 1 || pressed == _shownPressed) return;
     scene::Transform& transform = GetNode().GetTransform();

@@ -2,7 +2,9 @@
 // A tappable widget. A click is a press and a release on the button while it is
 // interactable (see ClickGesture); the pointer streams report every press and
 // release it receives, interactable or not. With `pressedScale` below 1 the node
-// shrinks while an interactable press is held, as touch feedback.
+// shrinks while an interactable press is held, as touch feedback. A button that
+// leaves the active tree while pressed forgets the press, so the release it may
+// get later is no click.
 #include "engine/gfx/math.hpp"
 #include "engine/rx/observable.hpp"
 #include "engine/rx/subject.hpp"
@@ -24,6 +26,7 @@ public:
 
     void HandlePointerDown(const PointerEvent& event) override;
     void HandlePointerUp(const PointerEvent& event) override;
+    void OnDisable() override;
 
 private:
     void ShowPressed(bool pressed);

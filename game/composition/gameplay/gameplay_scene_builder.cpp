@@ -3,6 +3,7 @@
 #include "engine/assets/art_kit.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "game/frame/popups/view_builder.hpp"
 #include "game/composition/gameplay/gameplay_scene_installer.hpp"
 #include "game/gameplay/board/board.hpp"
 
@@ -43,11 +44,14 @@ void InstallGameplayScene(engine::di::Context& context, engine::scene::Node& roo
     look.background = ArtSprite(artKit, "particle/soft", look.PixelsAcross(look.pictureSize * look.backgroundScale));
     look.trail = ArtSprite(artKit, "particle/soft");
     auto hudViews = hud::CreateHudViews(root, artKit, *context.Resolve<engine::tween::TweenManager>());
+    // The frame around the board moves with it when the camera pans to the slot machine.
+    popups::ShowThroughCamera(hudViews.gameplayHudView->GetNode(), camera, {0, 0, 0});
+    auto slotMachineParent = root.CreateChild(GameplaySceneInstaller::KSlotMachineGroup);
 
     context.Install(GameplaySceneInstaller({std::static_pointer_cast<GameCameraView>(cameraView.shared_from_this()),
                                             std::static_pointer_cast<BackgroundView>(backgroundView->shared_from_this()),
                                             std::static_pointer_cast<board::BoardView>(boardView->shared_from_this()),
-                                            elements, look, std::move(hudViews)}));
+                                            elements, look, std::move(hudViews), slotMachineParent}));
 }
 
 }  // namespace gameplay_scene

@@ -130,7 +130,7 @@ void GameplaySceneInstaller::InstallBindings(Context& context) {
         .Bind<BackgroundPicture>(
             [](Context& c) { return std::make_shared<BackgroundPicture>(*c.Resolve<BackgroundView>()); })
         .As<level_won::IBackgroundPicture>();
-    context.Install(slots::SlotInstaller());
+    context.Install(slots::SlotInstaller(_views.slotMachineParent));
     context.Install(level_won::LevelWonInstaller());
     context
         .Bind<LevelGoalController>([](Context& c) {

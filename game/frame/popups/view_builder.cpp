@@ -2,6 +2,7 @@
 
 #include "engine/scene/canvas.hpp"
 #include "engine/scene/canvas_scaler.hpp"
+#include "engine/scene/screen.hpp"
 #include "game/frame/popups/view_parts.hpp"
 
 namespace popups {
@@ -27,6 +28,21 @@ std::shared_ptr<Node> CreateCanvasRoot(std::string name, int sortingOrder) {
     canvas.sortingOrder = sortingOrder;
     root->AddComponent<engine::scene::CanvasScaler>();
     return root;
+}
+
+void ShowThroughCamera(Node& canvasRoot, engine::scene::Camera& camera, engine::gfx::Vec3 worldPosition) {
+    auto* canvas = canvasRoot.GetComponent<engine::scene::Canvas>();
+    auto* rect = canvasRoot.GetComponent<RectTransform>();
+    if (!canvas || !rect) return;
+    canvas->renderMode = engine::scene::RenderMode::WorldCamera;
+    canvas->SetCamera(&camera);
+    const Vec2 screen = engine::scene::Screen::KReferenceResolution;
+    rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+    rect->anchoredPosition = {};
+    rect->sizeDelta = screen;
+    const float unitsPerPixel = camera.ViewSize().y / screen.y;
+    canvasRoot.GetTransform().SetLocalScale({unitsPerPixel, unitsPerPixel, 1});
+    canvasRoot.GetTransform().SetPosition(worldPosition);
 }
 
 RectTransform& AddRect(Node& parent, std::string name, Vec2 position, Vec2 size) {

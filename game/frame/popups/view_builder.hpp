@@ -8,6 +8,7 @@
 #include "engine/assets/art_kit.hpp"
 #include "engine/gfx/color.hpp"
 #include "engine/gfx/math.hpp"
+#include "engine/scene/camera.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/ui/button.hpp"
@@ -18,6 +19,12 @@ namespace popups {
 
 // A root of its own on a screen-overlay canvas drawn at `sortingOrder`.
 std::shared_ptr<engine::scene::Node> CreateCanvasRoot(std::string name, int sortingOrder);
+
+// Draws a canvas root made by CreateCanvasRoot through `camera`, in the world at
+// `worldPosition`, covering exactly what the camera shows, so it moves with the
+// world when the camera looks elsewhere.
+void ShowThroughCamera(engine::scene::Node& canvasRoot, engine::scene::Camera& camera,
+                       engine::gfx::Vec3 worldPosition);
 
 engine::scene::RectTransform& AddRect(engine::scene::Node& parent, std::string name, engine::gfx::Vec2 position,
                                       engine::gfx::Vec2 size);

@@ -5,6 +5,7 @@
 #include "engine/di/lazy.hpp"
 #include "engine/platform/app_lifecycle.hpp"
 #include "game/progression/slots/offline_spins_popup_controller.hpp"
+#include "game/progression/slots/slot_machine_controller.hpp"
 #include "game/progression/slots/slot_reward_model.hpp"
 #include "game/progression/slots/slot_spins_reward.hpp"
 #include "game/progression/slots/spin_timer_model.hpp"
@@ -52,6 +53,30 @@ void SlotInstaller::InstallBindings(Context& context) {
                                                      *c.Resolve<engine::rx::MessageBroker>());
         })
         .As<level_won::ISpinsReward>();
+    context
+        .Bind<SlotMachineController>([parent = _viewParent](Context& c) {
+            SlotMachineController::Services services{*c.Resolve<SlotModel>(),
+                                                     *c.Resolve<ISlotRewardModel>(),
+                                                     *c.Resolve<ISpinTimerModel>(),
+                                                     *c.Resolve<ISlotsConfig>(),
+                                                     *c.Resolve<persistence::ISlotsPersistence>(),
+                                                     *c.Resolve<upgrades::IUpgradeModel>(),
+                                                     *c.Resolve<tutorial::ITutorialModel>(),
+                                                     *c.Resolve<savegame::ISavegameService>(),
+                                                     *c.Resolve<audio::IAudioService>(),
+                                                     *c.Resolve<popups::IPopupService>(),
+                                                     *c.Resolve<particles::IParticleAttractorService>(),
+                                                     *c.Resolve<particles::ParticleCamera>(),
+                                                     *c.Resolve<gameplay_scene::GameCameraView>(),
+                                                     *c.Resolve<controls::OverlayCameraView>(),
+                                                     *c.Resolve<elements::ElementSprites>(),
+                                                     *c.Resolve<engine::assets::ArtKit>(),
+                                                     *c.Resolve<engine::tween::TweenManager>(),
+                                                     *c.Resolve<engine::loop::FrameScheduler>(),
+                                                     *c.Resolve<engine::rx::MessageBroker>()};
+            return std::make_shared<SlotMachineController>(*parent, services, *c.Resolve<lifetime::IDisposer>());
+        })
+        .AsSelf();
 }
 
 }  // namespace slots

@@ -104,6 +104,24 @@ TEST_F(SdlRendererTest, ATextureOffsetShiftsThePictureAndWrapsItAround) {
     EXPECT_EQ(AtReference(DrawFrame(), {400, 960}), KGreen);
 }
 
+TEST_F(SdlRendererTest, EachMaskClipsOnItsOwnSoNothingShowsBetweenTwo) {
+    // Two windows of 100 pixels, 400 pixels apart, and a tall sprite across the gap.
+    for (const float x : {-2.0f, 2.0f}) {
+        auto mask = world->CreateChild("Window");
+        mask->GetTransform().SetLocalPosition({x, 0, 0});
+        mask->AddComponent<ui::SpriteMask>().sprite = testing::SolidSprite(gfx::Color::White());
+    }
+    auto& masked = testing::AddWorldSprite(*world, "reel", {0, 0, 0}, gfx::Color::FromArgb(KGreen));
+    masked.maskInteraction = ui::SpriteMaskInteraction::VisibleInsideMask;
+    masked.GetNode().GetTransform().SetLocalScale({6, 2, 1});
+
+    const gfx::Bitmap pixels = DrawFrame();
+    EXPECT_EQ(AtReference(pixels, {340, 960}), KGreen);
+    EXPECT_EQ(AtReference(pixels, {740, 960}), KGreen);
+    EXPECT_EQ(AtReference(pixels, {540, 960}), KBlack) << "between the windows";
+    EXPECT_EQ(AtReference(pixels, {340, 1040}), KBlack) << "below a window";
+}
+
 TEST_F(SdlRendererTest, TextIsDrawnWithTheMeasuredFont) {
     auto& text = testing::AddBox(*canvas, "titleText", {0, 0, 1080, 200}).AddComponent<ui::Text>();
     text.fontSize = 120;

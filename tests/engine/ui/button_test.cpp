@@ -97,6 +97,16 @@ TEST_F(ButtonTest, ShrinksWhileAnInteractablePressIsHeld) {
     EXPECT_FLOAT_EQ(_node->GetTransform().LocalScale().x, 2.0f);
 }
 
+TEST_F(ButtonTest, AButtonHiddenWhilePressedForgetsThePress) {
+    _button->pressedScale = 0.9f;
+    _button->HandlePointerDown(At(KInside));
+    _node->SetActive(false);
+    EXPECT_FLOAT_EQ(_node->GetTransform().LocalScale().x, 1.0f) << "back at rest";
+    _node->SetActive(true);
+    _button->HandlePointerUp(At(KInside));
+    EXPECT_EQ(clicks, 0) << "the release that reaches it later is no click";
+}
+
 TEST(Toggle, EachClickFlipsIsOnAndSubscribersHearIt) {
     auto canvas = testing_tree::MakeCanvas();
     auto& toggle = AddRect(*canvas, "musicToggle", {0, 0, 100, 100}).GetNode().AddComponent<Toggle>();

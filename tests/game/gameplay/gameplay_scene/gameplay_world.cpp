@@ -242,4 +242,6 @@ int GameplayWorld::SavedLongestConnect() const {
     return ReadJson(folder / "savegame.json").at("Statistics").at("LongestConnect").get<int>();
 }
 
+nlohmann::json GameplayWorld::SavedSlots() const { return ReadJson(folder / "savegame.json").at("Slots"); }
+
 }  // namespace gameplay_scene::testing

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/art_kit.hpp"
 #include "engine/assets/asset_loader.hpp"
 #include "engine/di/context.hpp"
@@ -110,6 +112,8 @@ public:
     // The Board record of the file on disk, in the same reading order.
     std::vector<std::vector<int>> SavedBoardRows() const;
     int SavedConnectTutorial() const;
+    // The Slots record of the file on disk.
+    nlohmann::json SavedSlots() const;
     int SavedLongestConnect() const;
 
     board::BoardModel& Board() const { return *scene->Resolve<board::BoardModel>(); }
