@@ -48,6 +48,13 @@ engine::assets::ArtKitSettings ArtSettings(const Options& options, const engine:
     return settings;
 }
 
+// Headless runs draw the phone's 1080x1920 unless told otherwise; a desktop window
+// opens at half that.
+Options WithWindowSize(Options options) {
+    if (!options.windowSize) options.windowSize = options.headless ? WindowSize{1080, 1920} : WindowSize{540, 960};
+    return options;
+}
+
 engine::platform::DataFolder EnsuredDataFolder(const std::string& path) {
     engine::platform::DataFolder folder(path);
     folder.Ensure();
@@ -57,12 +64,12 @@ engine::platform::DataFolder EnsuredDataFolder(const std::string& path) {
 }  // namespace
 
 Application::Application(Options options)
-    : _options(std::move(options)),
+    : _options(WithWindowSize(std::move(options))),
       _dataFolder(EnsuredDataFolder(_options.dataDir)),
       _prefs(_dataFolder.Path()),
       _random(_options.seed),
       _loop(LoopSettings(_options)),
-      _screen(1080, 1920),
+      _screen(_options.windowSize->width, _options.windowSize->height),
       _artKit(std::make_shared<engine::assets::ArtKit>(ArtSettings(_options, _dataFolder))),
       _pointer([this] { return _scenes.Roots(); }) {
     _loop.SetTargetFrameRate(_options.liveWallpaper ? 30 : 60);
@@ -73,15 +80,14 @@ Application::Application(Options options)
 
     // A headless run draws only the frames it must photograph, offscreen.
     _drawsEveryFrame = !_options.headless;
+    const WindowSize size = *_options.windowSize;
     if (_options.headless && _options.screenshots.Empty()) {
-        _renderer = std::make_unique<engine::render::NullRenderer>();
+        _renderer = std::make_unique<engine::render::NullRenderer>(size.width, size.height);
     } else {
         engine::render::sdl::WindowSettings window;
         window.offscreen = _options.headless;
-        if (_options.headless) {
-            window.width = 1080;
-            window.height = 1920;
-        }
+        window.width = size.width;
+        window.height = size.height;
         _renderer = std::make_unique<engine::render::sdl::SdlRenderer>(window);
     }
 
@@ -147,6 +153,10 @@ void Application::WireDeviceEvents() {
 
 void Application::WireLoop() {
     _subscriptions.Add(_loop.Add(FramePhase::Input, [this] {
+        // The screen follows the window, and the game's fitting follows the screen;
+        // pointer input is mapped through the fit of the screen as it now is.
+        const auto window = _renderer->Fit();
+        _screen.Resize(window.WindowWidth(), window.WindowHeight());
         if (_eventPump) _eventPump->Pump(_renderer->Fit());
         if (_scriptPlayer) _scriptPlayer->InjectFrame(_loop.DeviceTime().FrameCount());
     }));

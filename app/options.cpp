@@ -26,6 +26,23 @@ std::string CheckFrameRequest(const std::string& text) {
     return ParseFrameRequest(text) ? std::string() : "expected FRAME:FILE, got '" + text + "'";
 }
 
+// "WIDTHxHEIGHT", each a plain decimal number of pixels from 2 to 8192.
+std::optional<WindowSize> ParseWindowSize(const std::string& text) {
+    const auto separator = text.find('x');
+    if (separator == std::string::npos) return std::nullopt;
+    const auto width = engine::text::ParseNumber<int>(std::string_view(text).substr(0, separator));
+    const auto height = engine::text::ParseNumber<int>(std::string_view(text).substr(separator + 1));
+    constexpr int KMinimum = 2;
+    constexpr int KMaximum = 8192;
+    const auto fits = [](const std::optional<int>& side) { return side && *side >= KMinimum && *side <= KMaximum; };
+    if (!fits(width) || !fits(height)) return std::nullopt;
+    return WindowSize{*width, *height};
+}
+
+std::string CheckWindowSize(const std::string& text) {
+    return ParseWindowSize(text) ? std::string() : "expected WIDTHxHEIGHT (2 to 8192 pixels each), got '" + text + "'";
+}
+
 engine::render::FrameRequests ToFrameRequests(const std::vector<std::string>& texts) {
     engine::render::FrameRequests requests;
     for (const auto& text : texts) requests.Add(*ParseFrameRequest(text));
@@ -43,6 +60,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::os
     CLI::App cli{"Fernwick, a chain-merge puzzle game"};
     cli.failure_message(OneLine);
     std::vector<std::string> screenshots, uiDumps;
+    std::string windowSize;
     cli.add_option("--data-dir", options.dataDir, "Folder for the save file, preferences and device stand-ins");
     cli.add_flag("--headless", options.headless, "Run without a window or audio device");
     cli.add_option("--frames", options.frames, "Run this many frames, then exit")
@@ -59,6 +77,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::os
     cli.add_option("--from-notification", options.fromNotification,
                    "Start as if opened from the notification with this ID (see notifications.json)")
         ->check(CheckWholeNumber<int64_t>);
+    cli.add_option("--window-size", windowSize, "The window's size in pixels, WIDTHxHEIGHT (headless: 1080x1920)")
+        ->check(CheckWindowSize);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -66,6 +86,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::os
     }
     options.screenshots = ToFrameRequests(screenshots);
     options.uiDumps = ToFrameRequests(uiDumps);
+    if (!windowSize.empty()) options.windowSize = ParseWindowSize(windowSize);
     return std::nullopt;
 }
 

@@ -9,6 +9,11 @@
 
 namespace app {
 
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+};
+
 struct Options {
     std::string dataDir;            // empty: the per-user data folder
     bool headless = false;          // no window, no audio device
@@ -20,6 +25,7 @@ struct Options {
     engine::render::FrameRequests screenshots;
     engine::render::FrameRequests uiDumps;
     bool testSafeArea = false;      // pretend the screen has a notch and a home bar
+    std::optional<WindowSize> windowSize;  // the window's pixels; 1080x1920 headless, 540x960 otherwise
     std::string contentDir;         // empty: the content folder beside the executable
     std::optional<int64_t> fromNotification;  // start as if opened from this notification
 };

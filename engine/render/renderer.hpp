@@ -7,7 +7,8 @@
 // then canvases by sort order with
 // screen-overlay canvases on top, children in sibling order. Inactive nodes and
 // canvas groups at alpha 0 are skipped. Everything is laid out in reference pixels
-// of the 1080x1920 portrait screen, fitted into the window with bars (ScreenFit).
+// of the main screen (scene::Screen), scaled into the window (ScreenFit): a window
+// the main screen's shape is filled, any other gets bars.
 // Backends: SdlRenderer (a window, or the offscreen driver for headless pixels)
 // and NullRenderer (draws nothing, for tests and headless frames without a
 // screenshot).

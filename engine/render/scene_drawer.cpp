@@ -22,7 +22,10 @@ namespace engine::render {
 
 namespace {
 
-constexpr gfx::Vec2 KScreen = scene::Screen::KReferenceResolution;
+gfx::Rect WholeScreen() {
+    const gfx::Vec2 size = scene::Screen::Main().ReferenceSize();
+    return {0, 0, size.x, size.y};
+}
 
 bool IsVeiledMaterial(const scene::Material* material) {
     if (!material) return false;
@@ -65,7 +68,7 @@ void SceneDrawer::Draw(const DrawList& list) {
         const scene::Node& node = *entry.node;
         switch (entry.kind) {
             case DrawEntryKind::CameraClear:
-                _painter.FillRect({0, 0, KScreen.x, KScreen.y}, entry.camera->backgroundColor.WithAlpha(1));
+                _painter.FillRect(WholeScreen(), entry.camera->backgroundColor.WithAlpha(1));
                 break;
             case DrawEntryKind::World:
                 if (const auto* sprite = node.GetComponent<ui::SpriteRenderer>())

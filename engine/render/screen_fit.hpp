@@ -1,8 +1,9 @@
 #pragma once
-// Fits the portrait reference screen into a window: one uniform scale, centred,
-// with bars on the sides (a wide window) or above and below (a tall one). The game
-// lays out and hit-tests in reference pixels; only the renderer and the pointer
-// source speak window pixels.
+// Fits a screen of reference pixels into a window: one uniform scale, centred,
+// with bars on the sides (a window wider than the screen) or above and below (a
+// taller one); none when the screen has the window's shape, as the main screen
+// does. The game lays out and hit-tests in reference pixels; only the renderer and
+// the pointer source speak window pixels.
 #include "engine/gfx/math.hpp"
 #include "engine/scene/screen.hpp"
 

@@ -6,12 +6,12 @@
 namespace engine::scene {
 
 gfx::Vec2 Camera::ViewSize() const {
-    const gfx::Vec2 screen = Screen::KReferenceResolution;
+    const gfx::Vec2 screen = Screen::Main().ReferenceSize();
     const float height = 2 * orthographicSize;
     return {height * screen.x / screen.y, height};
 }
 
-float Camera::PixelsPerUnit() const { return Screen::KReferenceResolution.y / (2 * orthographicSize); }
+float Camera::PixelsPerUnit() const { return Screen::Main().ReferenceSize().y / (2 * orthographicSize); }
 
 gfx::Vec2 Camera::WorldToViewportPoint(gfx::Vec3 world) const {
     const gfx::Vec2 size = ViewSize();
@@ -27,12 +27,12 @@ gfx::Vec3 Camera::ViewportToWorldPoint(gfx::Vec2 viewport, float worldZ) const {
 
 gfx::Vec2 Camera::WorldToScreenPoint(gfx::Vec3 world) const {
     const gfx::Vec2 viewport = WorldToViewportPoint(world);
-    const gfx::Vec2 screen = Screen::KReferenceResolution;
+    const gfx::Vec2 screen = Screen::Main().ReferenceSize();
     return {viewport.x * screen.x, (1 - viewport.y) * screen.y};
 }
 
 gfx::Vec3 Camera::ScreenToWorldPoint(gfx::Vec2 point, float worldZ) const {
-    const gfx::Vec2 screen = Screen::KReferenceResolution;
+    const gfx::Vec2 screen = Screen::Main().ReferenceSize();
     return ViewportToWorldPoint({point.x / screen.x, 1 - point.y / screen.y}, worldZ);
 }
 

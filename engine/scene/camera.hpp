@@ -1,8 +1,9 @@
 #pragma once
 // An orthographic 2D camera looking down -z from its node's world position (its
 // rotation is ignored). It shows orthographicSize world units above and below its
-// centre on the portrait reference screen. Viewport points run 0..1 from the
-// bottom-left, y up; screen points are reference pixels from the top-left, y down.
+// centre, and as many across as the main screen's shape gives. Viewport points run
+// 0..1 from the bottom-left, y up; screen points are reference pixels of the main
+// screen from the top-left, y down.
 // Cameras draw in ascending depth; one that does not clear draws over the one below.
 // Each draws the world renderers of the layers its culling mask holds.
 #include "engine/gfx/color.hpp"

@@ -34,7 +34,7 @@ const Canvas& Canvas::RootCanvas() const {
 float Canvas::ScaleFactor() const {
     const Canvas& root = RootCanvas();
     const auto* scaler = root.GetNode().GetComponent<CanvasScaler>();
-    return scaler ? scaler->ScaleFactor(Screen::KReferenceResolution) : 1.0f;
+    return scaler ? scaler->ScaleFactor(Screen::Main().ReferenceSize()) : 1.0f;
 }
 
 bool Canvas::IsOverlay() const {
@@ -45,7 +45,7 @@ bool Canvas::IsOverlay() const {
 gfx::Rect Canvas::CanvasRect() const {
     const Canvas& root = RootCanvas();
     if (root.IsOverlay()) {
-        const gfx::Vec2 size = Screen::KReferenceResolution / root.ScaleFactor();
+        const gfx::Vec2 size = Screen::Main().ReferenceSize() / root.ScaleFactor();
         return {-size.x / 2, -size.y / 2, size.x, size.y};
     }
     const auto* rect = root.GetNode().GetComponent<RectTransform>();

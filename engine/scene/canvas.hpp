@@ -1,6 +1,6 @@
 #pragma once
-// The root of a UI tree. A ScreenOverlay canvas covers the reference screen
-// (1080x1920 reference pixels, scaled by a CanvasScaler on the same node) and is
+// The root of a UI tree. A ScreenOverlay canvas covers the main screen (its
+// reference pixels, scaled by a CanvasScaler on the same node) and is
 // drawn above every camera; a WorldCamera canvas sits in the world at its node's
 // transform, sized by its RectTransform, and is drawn and hit-tested through its
 // camera (without a camera it behaves as an overlay). Nested canvases belong to

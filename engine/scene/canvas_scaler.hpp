@@ -1,5 +1,5 @@
 #pragma once
-// Scales a root canvas so that its reference resolution fits the reference screen:
+// Scales a root canvas so that its reference resolution fits the main screen:
 // match 0 fits the width, 1 the height, values between blend logarithmically.
 #include "engine/gfx/math.hpp"
 #include "engine/scene/component.hpp"

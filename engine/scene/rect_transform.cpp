@@ -84,7 +84,7 @@ std::array<gfx::Vec2, 4> RectTransform::ScreenCorners() const {
                                      gfx::Vec2{r.x + r.width, r.y + r.height}, gfx::Vec2{r.x + r.width, r.y}};
     if (root.IsOverlay()) {
         const float scale = root.ScaleFactor();
-        const gfx::Vec2 centre = Screen::KReferenceResolution / 2;
+        const gfx::Vec2 centre = Screen::Main().ReferenceSize() / 2;
         for (auto& corner : corners) {
             const gfx::Vec2 p = toCanvas.Apply(corner);
             corner = {centre.x + p.x * scale, centre.y - p.y * scale};

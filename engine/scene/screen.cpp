@@ -1,10 +1,49 @@
 #include "engine/scene/screen.hpp"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine::scene {
 
-Screen::Screen(int width, int height) : _width(std::max(width, 1)), _height(std::max(height, 1)) {}
+namespace {
+
+constexpr int KMinimumWindowPixels = 2;
+
+// The screens alive, oldest first; the last one is the main screen.
+std::vector<const Screen*>& LiveScreens() {
+    static std::vector<const Screen*> screens;
+    return screens;
+}
+
+}  // namespace
+
+Screen::Screen(int width, int height) : _width(std::max(width, 1)), _height(std::max(height, 1)) {
+    LiveScreens().push_back(this);
+}
+
+Screen::Screen(int width, int height, Unlisted)
+    : _width(std::max(width, 1)), _height(std::max(height, 1)), _listed(false) {}
+
+Screen::~Screen() {
+    if (_listed) std::erase(LiveScreens(), this);
+}
+
+const Screen& Screen::Main() {
+    static const Screen standIn(static_cast<int>(KReferenceResolution.x), static_cast<int>(KReferenceResolution.y),
+                                Unlisted{});
+    const auto& screens = LiveScreens();
+    return screens.empty() ? standIn : *screens.back();
+}
+
+gfx::Vec2 Screen::ReferenceSizeFor(int width, int height) {
+    if (width < KMinimumWindowPixels || height < KMinimumWindowPixels) return KReferenceResolution;
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    const gfx::Vec2 layout = KReferenceResolution;
+    // Taller than the layout: its full width; wider: its full height.
+    if (w * layout.y <= h * layout.x) return {layout.x, layout.x * h / w};
+    return {layout.y * w / h, layout.y};
+}
 
 void Screen::Resize(int width, int height) {
     width = std::max(width, 1);

@@ -110,4 +110,9 @@ int DistinctColours(const std::filesystem::path& png) {
     return static_cast<int>(colours.size());
 }
 
+std::pair<int, int> PictureSize(const std::filesystem::path& png) {
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(png.c_str()), SDL_FreeSurface);
+    return loaded ? std::pair{loaded->w, loaded->h} : std::pair{0, 0};
+}
+
 }  // namespace app_tests

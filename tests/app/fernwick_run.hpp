@@ -4,6 +4,7 @@
 // UI dumps and screenshots.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -44,5 +45,7 @@ bool HasNode(const nlohmann::json& dump, const std::string& suffix);
 // Counts the distinct colours of a PNG's pixels, sampled on a grid; a blank
 // picture has one.
 int DistinctColours(const std::filesystem::path& png);
+// A PNG's width and height in pixels; zero for a file that is no picture.
+std::pair<int, int> PictureSize(const std::filesystem::path& png);
 
 }  // namespace app_tests

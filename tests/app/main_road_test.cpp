@@ -87,7 +87,7 @@ TEST(FernwickLeave, LeavingForTheMapAsTheTargetsAreCollectedKeepsTheirProgressAn
     // runs) when the map button takes the player away.
     constexpr int KLeave = 834;
     const auto left = device.Run(KLeave + 240, ToTheFirstLevel() + Chain(KFirstChain, TheRow()) +
-                                                   std::to_string(KLeave) + " tap HudView/mapButton\n");
+                                                   std::to_string(KLeave) + " tap HudView/safeArea/mapButton\n");
     ASSERT_EQ(left.exitCode, 0) << left.log;
     const auto saved = device.ReadJson("savegame.json");
     EXPECT_EQ(saved["Progress"]["TargetProgress"], 4);

@@ -74,5 +74,23 @@ TEST(Options, NumbersAreReadUpToTheEndsOfTheirRange) {
     EXPECT_FALSE(Parse({}).options.seed) << "no seed given: the system chooses";
 }
 
+TEST(Options, AWindowSizeIsTwoPlainDecimalsOfPixelsOrRefused) {
+    const auto tall = Parse({"--window-size", "1080x2400"});
+    ASSERT_FALSE(tall.exitCode) << tall.errors;
+    ASSERT_TRUE(tall.options.windowSize);
+    EXPECT_EQ(tall.options.windowSize->width, 1080);
+    EXPECT_EQ(tall.options.windowSize->height, 2400);
+    EXPECT_FALSE(Parse({}).options.windowSize) << "none given: the run's default";
+
+    for (const char* refused : {"1080", "1080x", "x1920", "1080X1920", "1080x1920x3", "+1080x1920", " 1080x1920",
+                                "1x1920", "1080x8193", "0x10x1920"}) {
+        const auto parsed = Parse({"--window-size", refused});
+        ASSERT_TRUE(parsed.exitCode) << refused;
+        EXPECT_NE(*parsed.exitCode, 0) << refused;
+        EXPECT_THAT(parsed.errors, HasSubstr("--window-size: expected WIDTHxHEIGHT (2 to 8192 pixels each), got '" +
+                                             std::string(refused) + "'"));
+    }
+}
+
 }  // namespace
 }  // namespace app

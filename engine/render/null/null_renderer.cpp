@@ -5,7 +5,7 @@
 namespace engine::render {
 
 gfx::Bitmap NullRenderer::ReadPixels() {
-    return gfx::Bitmap(_fit.WindowWidth(), _fit.WindowHeight(), _clear.WithAlpha(1).ToArgb());
+    return gfx::Bitmap(_windowWidth, _windowHeight, _clear.WithAlpha(1).ToArgb());
 }
 
 bool NullRenderer::SaveScreenshot(const std::filesystem::path& path) {

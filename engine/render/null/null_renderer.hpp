@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/render/renderer.hpp"
+#include "engine/scene/screen.hpp"
 #include "engine/ui/fixed_advance_text_layout.hpp"
 
 namespace engine::render {
@@ -11,7 +12,7 @@ namespace engine::render {
 class NullRenderer final : public Renderer {
 public:
     explicit NullRenderer(int windowWidth = 1080, int windowHeight = 1920)
-        : _fit(windowWidth, windowHeight) {}
+        : _windowWidth(windowWidth), _windowHeight(windowHeight) {}
 
     void BeginFrame(gfx::Color clear = gfx::Color::Black()) override { _clear = clear; }
     void Draw(std::span<scene::Node* const>) override {}
@@ -21,13 +22,16 @@ public:
     gfx::Bitmap ReadPixels() override;
     // Saves nothing and says so: a blank picture must not pass for a screenshot.
     bool SaveScreenshot(const std::filesystem::path& path) override;
-    ScreenFit Fit() const override { return _fit; }
+    ScreenFit Fit() const override {
+        return ScreenFit(_windowWidth, _windowHeight, scene::Screen::Main().ReferenceSize());
+    }
     const ui::ITextLayout& TextLayout() const override { return _layout; }
 
     int64_t FramesEnded() const { return _frames; }
 
 private:
-    ScreenFit _fit;
+    int _windowWidth;
+    int _windowHeight;
     ui::FixedAdvanceTextLayout _layout;
     gfx::Color _clear = gfx::Color::Black();
     int64_t _frames = 0;

@@ -5,6 +5,7 @@
 #include "engine/assets/png_encoder.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/scene_drawer.hpp"
+#include "engine/scene/screen.hpp"
 #include "engine/ui/text.hpp"
 
 namespace engine::render::sdl {
@@ -22,7 +23,7 @@ ScreenFit SdlRenderer::Fit() const {
     int width = 0;
     int height = 0;
     _window.OutputSize(width, height);
-    return ScreenFit(width, height);
+    return ScreenFit(width, height, scene::Screen::Main().ReferenceSize());
 }
 
 void SdlRenderer::BeginFrame(gfx::Color clear) {

@@ -4,6 +4,7 @@
 #include "engine/scene/camera.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/frame/popups/view_builder.hpp"
+#include "game/frame/screen/camera_aspect_ratio_fixer.hpp"
 #include "game/composition/gameplay/gameplay_scene_installer.hpp"
 #include "game/gameplay/board/board.hpp"
 
@@ -24,9 +25,10 @@ void InstallGameplayScene(engine::di::Context& context, engine::scene::Node& roo
     camera.orthographicSize = KCameraSize;
     camera.backgroundColor = engine::gfx::Color::FromRgb(0x6E8FD8);
     auto& cameraView = cameraNode->AddComponent<GameCameraView>(camera);
+    cameraNode->AddComponent<screen::CameraAspectRatioFixer>();
 
     // Behind the board, filling what the game camera shows.
-    auto backgroundNode = BackgroundView::Create(camera.ViewSize());
+    auto backgroundNode = BackgroundView::Create(camera);
     root.AddChild(backgroundNode);
     auto* backgroundView = backgroundNode->GetComponent<BackgroundView>();
 

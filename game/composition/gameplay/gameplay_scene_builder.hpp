@@ -6,8 +6,9 @@
 // "spriteRenderer" and "outlineRenderer") and "Elements", whose element views are
 // named after the cell they belong to, "ElementView_<x>_<y>"; a tap goes to
 // "ElementView_<x>_<y>/elementSprite"; the HUD's canvases "GameplayHudView" (goal
-// badge "targetProgressView", "hudCanvasGroup/upgradeButton") and "HudView"
-// ("mapButton", "coinsView").
+// badge "targetProgressView", the bottom row "safeArea/hudCanvasGroup/upgradeButton")
+// and "HudView" (the top bar "safeArea/mapButton", "safeArea/coinsView"), whose
+// "safeArea" keeps clear of a notch and a home bar.
 #include "engine/di/context.hpp"
 #include "engine/scene/node.hpp"
 

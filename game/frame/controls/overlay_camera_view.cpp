@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.hpp"
 #include "engine/scene/weak_handle.hpp"
+#include "game/frame/screen/camera_aspect_ratio_fixer.hpp"
 
 namespace controls {
 
@@ -13,6 +14,7 @@ std::shared_ptr<OverlayCameraView> OverlayCameraView::Create(engine::scene::Node
     camera.clearsBackground = false;
     camera.depth = 10;
     camera.cullingMask = engine::scene::CullingMask::Nothing();
+    node->AddComponent<screen::CameraAspectRatioFixer>();
     auto& view = node->AddComponent<OverlayCameraView>(camera);
     return std::static_pointer_cast<OverlayCameraView>(view.shared_from_this());
 }

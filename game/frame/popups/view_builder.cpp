@@ -2,8 +2,9 @@
 
 #include "engine/scene/canvas.hpp"
 #include "engine/scene/canvas_scaler.hpp"
-#include "engine/scene/screen.hpp"
 #include "game/frame/popups/view_parts.hpp"
+#include "game/frame/screen/canvas_scale_fixer.hpp"
+#include "game/frame/screen/safe_area_ui_fixer.hpp"
 
 namespace popups {
 
@@ -18,16 +19,31 @@ const Color KBlurTint{0.85f, 0.9f, 1.0f, 0.0f};
 const Color KDimmerTint{0, 0, 0, 0};
 constexpr float KButtonFontSize = 48;
 
-}  // namespace
-
-std::shared_ptr<Node> CreateCanvasRoot(std::string name, int sortingOrder) {
+// A screen-overlay canvas whose scaler matches the height, which the fitting raises
+// on screens taller than 9:16.
+std::shared_ptr<Node> CreateCanvas(std::string name, int sortingOrder) {
     auto root = Node::Create(std::move(name));
     root->AddComponent<RectTransform>().Stretch();
     auto& canvas = root->AddComponent<engine::scene::Canvas>();
     canvas.renderMode = engine::scene::RenderMode::ScreenOverlay;
     canvas.sortingOrder = sortingOrder;
-    root->AddComponent<engine::scene::CanvasScaler>();
+    root->AddComponent<engine::scene::CanvasScaler>().matchWidthOrHeight = 1;
     return root;
+}
+
+}  // namespace
+
+std::shared_ptr<Node> CreateCanvasRoot(std::string name, int sortingOrder) {
+    auto root = CreateCanvas(std::move(name), sortingOrder);
+    root->AddComponent<screen::CanvasScaleFixer>();
+    return root;
+}
+
+SafeAreaCanvas CreateSafeAreaCanvasRoot(std::string name, int sortingOrder, bool adjustTop, bool adjustBottom) {
+    auto root = CreateCanvas(std::move(name), sortingOrder);
+    auto& content = AddStretched(*root, "safeArea");
+    root->AddComponent<screen::SafeAreaUIFixer>(screen::SafeAreaUIFixerSettings{&content, adjustTop, adjustBottom});
+    return {root, content};
 }
 
 void ShowThroughCamera(Node& canvasRoot, engine::scene::Camera& camera, engine::gfx::Vec3 worldPosition) {
@@ -36,11 +52,12 @@ void ShowThroughCamera(Node& canvasRoot, engine::scene::Camera& camera, engine::
     if (!canvas || !rect) return;
     canvas->renderMode = engine::scene::RenderMode::WorldCamera;
     canvas->SetCamera(&camera);
-    const Vec2 screen = engine::scene::Screen::KReferenceResolution;
+    // What the camera shows, in reference pixels: the whole screen.
+    const float pixelsPerUnit = camera.PixelsPerUnit();
     rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
     rect->anchoredPosition = {};
-    rect->sizeDelta = screen;
-    const float unitsPerPixel = camera.ViewSize().y / screen.y;
+    rect->sizeDelta = camera.ViewSize() * pixelsPerUnit;
+    const float unitsPerPixel = 1 / pixelsPerUnit;
     canvasRoot.GetTransform().SetLocalScale({unitsPerPixel, unitsPerPixel, 1});
     canvasRoot.GetTransform().SetPosition(worldPosition);
 }
@@ -58,6 +75,11 @@ RectTransform& AddStretched(Node& parent, std::string name) {
     auto& rect = child->AddComponent<RectTransform>();
     rect.Stretch();
     return rect;
+}
+
+void AnchorAt(RectTransform& rect, Vec2 anchor) {
+    rect.anchorMin = anchor;
+    rect.anchorMax = anchor;
 }
 
 engine::ui::Image& AddImage(Node& node, engine::assets::ArtKit& art, const std::string& spriteId, Color color) {

@@ -1,7 +1,10 @@
 #pragma once
 // Builders for views made in code: nodes named after the view fields they fill,
 // with art-kit pictures. Positions and sizes are in reference canvas units
-// (1080x1920, y up, from the parent's centre).
+// (1080x1920 on a 9:16 screen, y up, from the parent's centre). Every canvas root
+// fits the screen's shape: its scaler matches the height, raised on screens
+// taller than 9:16, so a taller screen shows more height at the same width and a
+// wider one more width at the same height.
 #include <memory>
 #include <string>
 
@@ -20,9 +23,18 @@ namespace popups {
 // A root of its own on a screen-overlay canvas drawn at `sortingOrder`.
 std::shared_ptr<engine::scene::Node> CreateCanvasRoot(std::string name, int sortingOrder);
 
+struct SafeAreaCanvas {
+    std::shared_ptr<engine::scene::Node> root;
+    // "safeArea", filling the canvas but kept clear of the notch and the home bar.
+    engine::scene::RectTransform& content;
+};
+// The same, with the content a player must reach kept in the screen's safe area
+// at the top, the bottom or both.
+SafeAreaCanvas CreateSafeAreaCanvasRoot(std::string name, int sortingOrder, bool adjustTop, bool adjustBottom);
+
 // Draws a canvas root made by CreateCanvasRoot through `camera`, in the world at
-// `worldPosition`, covering exactly what the camera shows, so it moves with the
-// world when the camera looks elsewhere.
+// `worldPosition`, covering exactly what the camera shows on the screen as it is
+// now, so it moves with the world when the camera looks elsewhere.
 void ShowThroughCamera(engine::scene::Node& canvasRoot, engine::scene::Camera& camera,
                        engine::gfx::Vec3 worldPosition);
 
@@ -30,6 +42,10 @@ engine::scene::RectTransform& AddRect(engine::scene::Node& parent, std::string n
                                       engine::gfx::Vec2 size);
 // A child filling its parent.
 engine::scene::RectTransform& AddStretched(engine::scene::Node& parent, std::string name);
+// Places `rect` from a point of its parent's rectangle instead of its centre, in
+// fractions from the lower left ({0.5, 1}: the middle of the top edge), so it
+// keeps its distance from that edge whatever the screen's height.
+void AnchorAt(engine::scene::RectTransform& rect, engine::gfx::Vec2 anchor);
 
 engine::ui::Image& AddImage(engine::scene::Node& node, engine::assets::ArtKit& art, const std::string& spriteId,
                             engine::gfx::Color color = engine::gfx::Color::White());

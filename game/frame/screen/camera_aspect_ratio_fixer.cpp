@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/scene/node.hpp"
+#include "engine/scene/screen.hpp"
 
 namespace screen {
 
@@ -17,7 +18,7 @@ void CameraAspectRatioFixer::OnEnable() {
 void CameraAspectRatioFixer::Update(float, float) { Fit(); }
 
 void CameraAspectRatioFixer::Fit() {
-    if (const auto factor = _heightIncrease.Next(_screen))
+    if (const auto factor = _heightIncrease.Next(engine::scene::Screen::Main()))
         _camera->orthographicSize = *factor * _originalOrthographicSize;
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/scene/node.hpp"
+#include "engine/scene/screen.hpp"
 
 namespace screen {
 
@@ -17,7 +18,7 @@ void CanvasScaleFixer::OnEnable() {
 void CanvasScaleFixer::Update(float, float) { Fit(); }
 
 void CanvasScaleFixer::Fit() {
-    if (const auto factor = _heightIncrease.Next(_screen))
+    if (const auto factor = _heightIncrease.Next(engine::scene::Screen::Main()))
         _canvasScaler->referenceResolution = {_originalSize.x, *factor * _originalSize.y};
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/scene/node.hpp"
+#include "engine/scene/screen.hpp"
 #include "engine/scene/weak_handle.hpp"
 #include "game/frame/screen/aspect_ratio_helper.hpp"
 #include "game/frame/screen/safe_area_helper.hpp"
@@ -11,9 +12,10 @@
 namespace screen {
 
 using engine::scene::IsNullOrDestroyed;
+using engine::scene::Screen;
 
-SafeAreaUIFixer::SafeAreaUIFixer(const engine::scene::Screen& screen, SafeAreaUIFixerSettings settings)
-    : _screen(screen), _adjustTop(settings.adjustTop), _adjustBottom(settings.adjustBottom) {
+SafeAreaUIFixer::SafeAreaUIFixer(SafeAreaUIFixerSettings settings)
+    : _adjustTop(settings.adjustTop), _adjustBottom(settings.adjustBottom) {
     if (settings.contentRectTransform != nullptr)
         _contentRectTransform = engine::scene::MakeWeak(*settings.contentRectTransform);
 }
@@ -28,19 +30,20 @@ void SafeAreaUIFixer::OnEnable() {
     if (_canvas->renderMode == engine::scene::RenderMode::WorldCamera) {
         _canvasRect = node.GetComponent<engine::scene::RectTransform>();
         if (_canvasRect == nullptr) throw std::logic_error("No rect transform found on " + node.Name());
-        _originalSize = _canvasRect->Size();
+        // Its authored size, which the fitting rewrites.
+        _originalSize = _canvasRect->sizeDelta;
     } else {
         _originalSize = _canvasScaler->referenceResolution;
     }
 }
 
 void SafeAreaUIFixer::Update(float, float) {
-    if (const auto factor = _heightIncrease.Next(_screen)) FitHeight(*factor);
+    if (const auto factor = _heightIncrease.Next(Screen::Main())) FitHeight(*factor);
     Inset();
 }
 
 float SafeAreaUIFixer::GetSafeHeight(float pixels) const {
-    return _canvasScaler->referenceResolution.y * pixels / static_cast<float>(_screen.Height());
+    return _canvasScaler->referenceResolution.y * pixels / static_cast<float>(Screen::Main().Height());
 }
 
 void SafeAreaUIFixer::FitHeight(float factor) {
@@ -50,22 +53,23 @@ void SafeAreaUIFixer::FitHeight(float factor) {
         return;
     }
     // A factor only comes with a window that has an aspect ratio.
-    const float aspect = AspectRatioHelper::AspectRatio(_screen).value_or(1.0f);
+    const float aspect = AspectRatioHelper::AspectRatio(Screen::Main()).value_or(1.0f);
     _canvasRect->sizeDelta = {height * aspect, height};
 }
 
 void SafeAreaUIFixer::Inset() {
     const auto content = _contentRectTransform.lock();
-    if (IsNullOrDestroyed(content) || !AspectRatioHelper::AspectRatio(_screen)) return;
+    const Screen& screen = Screen::Main();
+    if (IsNullOrDestroyed(content) || !AspectRatioHelper::AspectRatio(screen)) return;
     if (_adjustTop) {
-        const float top = GetSafeHeight(SafeAreaHelper::TopSafeAreaHeight(_screen));
+        const float top = GetSafeHeight(SafeAreaHelper::TopSafeAreaHeight(screen));
         if (std::abs(top - _previousTopInset) > KFloatEpsilon) {
             _previousTopInset = top;
             content->SetOffsetMax({content->OffsetMax().x, -top});
         }
     }
     if (_adjustBottom) {
-        const float bottom = GetSafeHeight(SafeAreaHelper::BottomSafeAreaHeight(_screen));
+        const float bottom = GetSafeHeight(SafeAreaHelper::BottomSafeAreaHeight(screen));
         if (std::abs(bottom - _previousBottomInset) > KFloatEpsilon) {
             _previousBottomInset = bottom;
             content->SetOffsetMin({content->OffsetMin().x, bottom});

@@ -6,7 +6,6 @@
 #include "engine/scene/canvas_scaler.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/rect_transform.hpp"
-#include "engine/scene/screen.hpp"
 #include "game/frame/screen/height_increase_tracker.hpp"
 
 namespace screen {
@@ -23,12 +22,12 @@ struct SafeAreaUIFixerSettings {
 // shape instead), then moves the content's top edge down below the notch and its
 // bottom edge up above the home bar, converted to canvas units. Only the vertical
 // offsets are the fixer's: the content's authored horizontal offsets stay. Both
-// follow every change of the screen, a resize included, each frame.
+// follow every change of the main screen, a resize included, each frame.
 class SafeAreaUIFixer final : public engine::scene::Component {
 public:
     static constexpr float KFloatEpsilon = HeightIncreaseTracker::KFloatEpsilon;
 
-    SafeAreaUIFixer(const engine::scene::Screen& screen, SafeAreaUIFixerSettings settings);
+    explicit SafeAreaUIFixer(SafeAreaUIFixerSettings settings);
 
     // The first enable takes the canvas and its scaler and remembers the authored
     // size; it adjusts nothing yet. Throws std::logic_error naming the node when it
@@ -43,7 +42,6 @@ private:
     void FitHeight(float factor);
     void Inset();
 
-    const engine::scene::Screen& _screen;
     std::weak_ptr<engine::scene::RectTransform> _contentRectTransform;
     bool _adjustTop;
     bool _adjustBottom;

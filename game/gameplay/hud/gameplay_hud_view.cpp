@@ -16,6 +16,16 @@ engine::scene::CanvasGroup& AddGroup(Node& parent, std::string name) {
     return rect.GetNode().AddComponent<engine::scene::CanvasGroup>();
 }
 
+// The bottom row's height above the bottom of the safe area.
+constexpr float KBottomRowY = 170;
+
+// A bottom-row item, which keeps its distance from the bottom whatever the screen's height.
+Node& AddBottomRect(Node& parent, std::string name, float x, Vec2 size) {
+    auto& rect = popups::AddRect(parent, std::move(name), {x, KBottomRowY}, size);
+    popups::AnchorAt(rect, {0.5f, 0});
+    return rect.GetNode();
+}
+
 engine::ui::Text& AddTitle(Node& parent, std::string name, float fontSize, Vec2 position) {
     auto& text = popups::AddText(parent, std::move(name), "", fontSize, position, {900, fontSize * 1.4f});
     text.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
@@ -25,7 +35,8 @@ engine::ui::Text& AddTitle(Node& parent, std::string name, float fontSize, Vec2 
 }  // namespace
 
 std::shared_ptr<Node> GameplayHudView::Create(engine::assets::ArtKit& art, engine::tween::TweenManager& tweens) {
-    auto root = popups::CreateCanvasRoot("GameplayHudView", KSortingOrder);
+    // The bottom row keeps above a home bar; titles and goal stay with the board.
+    auto [root, bottom] = popups::CreateSafeAreaCanvasRoot("GameplayHudView", KSortingOrder, false, true);
 
     auto& titles = AddGroup(*root, "titleCanvasGroup");
     auto& chapterName = AddTitle(titles.GetNode(), "chapterNameText", 44, {0, 700});
@@ -34,8 +45,8 @@ std::shared_ptr<Node> GameplayHudView::Create(engine::assets::ArtKit& art, engin
     auto& goal = TargetProgressView::Create(*root, "targetProgressView", {0, 500}, {560, 150}, true, art, tweens);
     auto& chainPreview = popups::AddRect(*root, "chainPreviewParent", {0, 380}, {900, 120}).GetNode();
 
-    auto& group = AddGroup(*root, "hudCanvasGroup");
-    auto& upgrade = popups::AddRect(group.GetNode(), "upgradeButton", {-400, -790}, {200, 200}).GetNode();
+    auto& group = AddGroup(bottom.GetNode(), "hudCanvasGroup");
+    auto& upgrade = AddBottomRect(group.GetNode(), "upgradeButton", -400, {200, 200});
     auto& upgradeCanvas = AddLiftCanvas(upgrade);
     popups::AddImage(upgrade, art, "button/orange");
     auto& upgradeButton = upgrade.AddComponent<engine::ui::Button>();
@@ -46,7 +57,7 @@ std::shared_ptr<Node> GameplayHudView::Create(engine::assets::ArtKit& art, engin
     popups::AddImage(lock, art, "icon/lock").raycastTarget = false;
     auto& arrow = AddTutorialArrow(upgrade, art, "upgradeButtonTutorialArrow", {0, 150});
 
-    auto& slotNode = popups::AddRect(group.GetNode(), "slotButton", {400, -790}, {200, 200}).GetNode();
+    auto& slotNode = AddBottomRect(group.GetNode(), "slotButton", 400, {200, 200});
     auto& slotsCanvas = AddLiftCanvas(slotNode);
     popups::AddImage(slotNode, art, "button/blue");
     auto& slot = slotNode.AddComponent<engine::ui::Button>();
@@ -60,7 +71,7 @@ std::shared_ptr<Node> GameplayHudView::Create(engine::assets::ArtKit& art, engin
     counterText.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
     auto& slotsArrow = AddTutorialArrow(slotNode, art, "slotsButtonTutorialArrow", {0, 150});
     slotNode.SetActive(false);
-    auto& quests = popups::AddRect(group.GetNode(), "questsButton", {180, -790}, {160, 160}).GetNode();
+    auto& quests = AddBottomRect(group.GetNode(), "questsButton", 180, {160, 160});
     popups::AddImage(quests, art, "icon/quests");
     quests.SetActive(false);
 

@@ -10,31 +10,40 @@ using engine::scene::Node;
 
 namespace {
 
-constexpr float KBarY = 860;
+// The bar's distance below the top of the safe area.
+constexpr float KBarY = -100;
 constexpr Vec2 KButtonSize{150, 150};
+
+// A bar item keeps its distance from the top whatever the screen's height.
+void KeepOnTheBar(Node& item) { popups::AnchorAt(*item.GetComponent<engine::scene::RectTransform>(), {0.5f, 1}); }
 
 engine::ui::Button& AddIconButton(Node& parent, engine::assets::ArtKit& art, std::string name, const std::string& icon,
                                   Vec2 position) {
-    return popups::AddIconButton(parent, art, std::move(name), icon, position, KButtonSize);
+    auto& button = popups::AddIconButton(parent, art, std::move(name), icon, position, KButtonSize);
+    KeepOnTheBar(button.GetNode());
+    return button;
 }
 
 }  // namespace
 
 std::shared_ptr<Node> HudView::Create(engine::assets::ArtKit& art, engine::tween::TweenManager& tweens) {
-    auto root = popups::CreateCanvasRoot("HudView", KSortingOrder);
+    // The bar keeps to the top of the screen, below a notch.
+    auto [root, bar] = popups::CreateSafeAreaCanvasRoot("HudView", KSortingOrder, true, false);
+    auto& barNode = bar.GetNode();
 
-    auto& map = AddIconButton(*root, art, "mapButton", "icon/map", {-430, KBarY});
+    auto& map = AddIconButton(barNode, art, "mapButton", "icon/map", {-430, KBarY});
     auto& mapCanvas = AddLiftCanvas(map.GetNode());
     auto& notification = popups::AddRect(map.GetNode(), "mapNotification", {55, 55}, {44, 44}).GetNode();
     popups::AddImage(notification, art, "particle/soft", engine::gfx::Color::FromRgb(0xE8412C)).raycastTarget = false;
     notification.SetActive(false);
     auto& mapArrow = AddTutorialArrow(map.GetNode(), art, "mapButtonTutorialArrow", {0, -130});
 
-    auto& coins = hud_coins::HudCoinsView::Create(*root, "coinsView", {60, KBarY}, art, tweens);
+    auto& coins = hud_coins::HudCoinsView::Create(barNode, "coinsView", {60, KBarY}, art, tweens);
+    KeepOnTheBar(coins.GetNode());
     auto& coinsCanvas = AddLiftCanvas(coins.GetNode());
     auto& coinsArrow = AddTutorialArrow(coins.GetNode(), art, "hudCoinsTutorialArrow", {0, -120});
 
-    auto& settings = AddIconButton(*root, art, "settingsButton", "icon/settings", {430, KBarY});
+    auto& settings = AddIconButton(barNode, art, "settingsButton", "icon/settings", {430, KBarY});
 
     root->AddComponent<HudView>(
         Parts{coins, coinsCanvas, coinsArrow, map, mapCanvas, notification, mapArrow, settings});

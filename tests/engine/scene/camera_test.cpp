@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.hpp"
+#include "engine/scene/screen.hpp"
 
 namespace engine::scene {
 namespace {
@@ -50,6 +51,17 @@ TEST_F(CameraTest, ConversionsRoundTrip) {
         EXPECT_NEAR(viaViewport.x, world.x, 1e-4f);
         EXPECT_NEAR(viaViewport.y, world.y, 1e-4f);
     }
+}
+
+TEST_F(CameraTest, OnATallerScreenItShowsTheSameHeightOverFewerWidthAndMapsToItsPixels) {
+    Screen tall(1080, 2400);
+    EXPECT_NEAR(camera.ViewSize().x, 16 * 1080.0f / 2400, 1e-4);
+    EXPECT_FLOAT_EQ(camera.ViewSize().y, 16);
+    const gfx::Vec2 centre = camera.WorldToScreenPoint({2, 1, 0});
+    EXPECT_FLOAT_EQ(centre.x, 540);
+    EXPECT_FLOAT_EQ(centre.y, 1200);
+    const gfx::Vec2 top = camera.WorldToScreenPoint({2, 9, 0});
+    EXPECT_NEAR(top.y, 0, 1e-3);
 }
 
 TEST_F(CameraTest, FollowsItsNodeInTheWorld) {

@@ -6,6 +6,7 @@
 #include "engine/scene/canvas.hpp"
 #include "engine/scene/canvas_scaler.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/scene/screen.hpp"
 
 namespace engine::scene {
 namespace {
@@ -90,6 +91,22 @@ TEST_F(RectTransformTest, CanvasScalerMapsCanvasUnitsToReferencePixels) {
     rect.sizeDelta = {100, 100};
     ExpectRect(canvasNode->GetComponent<RectTransform>()->Rect(), {-270, -480, 540, 960});
     ExpectRect(rect.ScreenRect(), {440, 860, 200, 200});
+}
+
+// A taller main screen gives an overlay canvas more height: an edge-anchored box
+// keeps to its edge, a centred one to the middle.
+TEST_F(RectTransformTest, AnOverlayCanvasCoversTheMainScreen) {
+    Screen tall(1080, 2400);
+    canvasNode->GetComponent<CanvasScaler>()->matchWidthOrHeight = 1;
+    canvasNode->GetComponent<CanvasScaler>()->referenceResolution = {1080, 2400};
+    ExpectRect(canvasNode->GetComponent<RectTransform>()->Rect(), {-540, -1200, 1080, 2400});
+    RectTransform& centred = AddRect(*canvasNode, "Centred");
+    centred.sizeDelta = {200, 100};
+    ExpectRect(centred.ScreenRect(), {440, 1150, 200, 100});
+    RectTransform& bottom = AddRect(*canvasNode, "Bottom");
+    bottom.anchorMin = bottom.anchorMax = bottom.pivot = {0.5f, 0};
+    bottom.sizeDelta = {100, 100};
+    ExpectRect(bottom.ScreenRect(), {490, 2300, 100, 100});
 }
 
 TEST_F(RectTransformTest, ScaleFactorMatchesWidthHeightOrBetween) {

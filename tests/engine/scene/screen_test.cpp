@@ -34,5 +34,37 @@ TEST(ScreenTest, SafeAreaFromPlatformOrTestNotch) {
     EXPECT_EQ(screen.SafeArea(), (gfx::Rect{0, 132, 1125, 2000 - 132}));
 }
 
+TEST(ScreenTest, ReferenceSizeKeepsTheWindowsShapeWithTheLayoutJustInside) {
+    struct Case {
+        int width;
+        int height;
+        gfx::Vec2 reference;
+    };
+    for (const Case& c : {Case{1080, 1920, {1080, 1920}}, Case{540, 960, {1080, 1920}}, Case{1080, 2400, {1080, 2400}},
+                          Case{540, 1200, {1080, 2400}}, Case{1440, 1920, {1440, 1920}}, Case{1920, 1080, {3413.3333f, 1920}},
+                          Case{1, 1, {1080, 1920}}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const gfx::Vec2 reference = Screen::ReferenceSizeFor(c.width, c.height);
+        EXPECT_NEAR(reference.x, c.reference.x, 1e-2);
+        EXPECT_NEAR(reference.y, c.reference.y, 1e-2);
+    }
+}
+
+TEST(ScreenTest, TheMainScreenIsTheLatestOneAliveAndTheLayoutWithoutAny) {
+    EXPECT_EQ(Screen::Main().ReferenceSize(), Screen::KReferenceResolution);
+    {
+        Screen tall(1080, 2400);
+        EXPECT_EQ(&Screen::Main(), &tall);
+        {
+            Screen wide(1440, 1920);
+            EXPECT_EQ(&Screen::Main(), &wide);
+        }
+        EXPECT_EQ(&Screen::Main(), &tall);
+        tall.Resize(540, 960);
+        EXPECT_EQ(Screen::Main().ReferenceSize(), Screen::KReferenceResolution) << "it follows the window";
+    }
+    EXPECT_EQ(Screen::Main().ReferenceSize(), Screen::KReferenceResolution);
+}
+
 }  // namespace
 }  // namespace engine::scene

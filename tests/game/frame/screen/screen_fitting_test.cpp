@@ -34,14 +34,15 @@ constexpr Window KWindows[] = {
     {"tablet", 1536, 2048, 1.0f},     {"landscape", 1920, 1080, 1.0f},
 };
 
+// A camera and a canvas fitted to the main screen, which is the test's own.
 struct FittedScene {
-    explicit FittedScene(const Screen& screen) {
+    FittedScene() {
         camera = &cameraNode->AddComponent<engine::scene::Camera>();
         camera->orthographicSize = 5;
-        cameraFixer = &cameraNode->AddComponent<screen::CameraAspectRatioFixer>(screen);
+        cameraFixer = &cameraNode->AddComponent<screen::CameraAspectRatioFixer>();
         scaler = &canvasNode->AddComponent<engine::scene::CanvasScaler>();
         scaler->referenceResolution = {1080, 1920};
-        canvasFixer = &canvasNode->AddComponent<screen::CanvasScaleFixer>(screen);
+        canvasFixer = &canvasNode->AddComponent<screen::CanvasScaleFixer>();
     }
     void Frame() {
         cameraFixer->Update(0, 0);
@@ -59,7 +60,7 @@ struct FittedScene {
 TEST(ScreenFittingTest, CameraAndCanvasShowMoreHeightOnlyOnScreensTallerThanNineBySixteen) {
     for (const Window& window : KWindows) {
         Screen screen(window.width, window.height);
-        FittedScene scene(screen);  // fitted as it starts
+        FittedScene scene;  // fitted as it starts
         EXPECT_NEAR(scene.camera->orthographicSize, 5 * window.heightFactor, 1e-4) << window.name;
         EXPECT_EQ(scene.scaler->referenceResolution.x, 1080) << window.name;
         EXPECT_NEAR(scene.scaler->referenceResolution.y, 1920 * window.heightFactor, 1e-2) << window.name;
@@ -70,7 +71,7 @@ TEST(ScreenFittingTest, CameraAndCanvasShowMoreHeightOnlyOnScreensTallerThanNine
 
 TEST(ScreenFittingTest, RefitsAfterAResizeButNotForAShapeChangeBelowTheEpsilonNorAZeroHeightWindow) {
     Screen screen(1080, 1920);
-    FittedScene scene(screen);
+    FittedScene scene;
     screen.Resize(1080, 2400);
     scene.Frame();
     EXPECT_FLOAT_EQ(scene.camera->orthographicSize, 6.25f);
@@ -95,13 +96,13 @@ TEST(ScreenFittingTest, AFitterWithoutItsComponentNamesTheNode) {
     Screen screen(1080, 2400);
     auto lonely = Node::Create("PopupCanvas");
     try {
-        lonely->AddComponent<screen::CanvasScaleFixer>(screen);
+        lonely->AddComponent<screen::CanvasScaleFixer>();
         ADD_FAILURE() << "accepted a canvas without a scaler";
     } catch (const std::logic_error& error) {
         EXPECT_EQ(std::string(error.what()), "No canvas scaler found on PopupCanvas");
     }
     auto cameraless = Node::Create("MainCamera");
-    EXPECT_THROW(cameraless->AddComponent<screen::CameraAspectRatioFixer>(screen), std::logic_error);
+    EXPECT_THROW(cameraless->AddComponent<screen::CameraAspectRatioFixer>(), std::logic_error);
 }
 
 class SafeAreaUIFixerTest : public ::testing::Test {
@@ -116,7 +117,7 @@ protected:
         content->SetOffsetMin({20, 0});
         content->SetOffsetMax({-30, -5});
         if (settings.contentRectTransform == nullptr && useContent) settings.contentRectTransform = content;
-        return canvasNode->AddComponent<screen::SafeAreaUIFixer>(screen, settings);
+        return canvasNode->AddComponent<screen::SafeAreaUIFixer>(settings);
     }
 
     Screen screen{1080, 2400};
