@@ -4,8 +4,10 @@
 #include "engine/platform/app_lifecycle.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/loop/frame_scheduler.hpp"
 #include "engine/time/i_device_clock.hpp"
 #include "game/collection/rewards/stand_ins.hpp"
+#include "game/collection/shop/spins_ad_package_model.hpp"
 #include "game/composition/chapter_music.hpp"
 #include "game/composition/saved_element_levels.hpp"
 #include "game/frame/audio/audio_installer.hpp"
@@ -84,6 +86,15 @@ void GameContextInstaller::InstallBindings(Context& context) {
     context.Install(notifications::PushNotificationInstaller());
     context.Install(rate_us::RateUsInstaller());
     context.Install(slots::SlotModelInstaller());
+    context
+        .Bind<shop::SpinsAdPackageModel>([](Context& c) {
+            return std::make_shared<shop::SpinsAdPackageModel>(
+                c.Resolve<savegame::Savegame>()->Ads, *c.Resolve<persistence::ISlotsPersistence>(),
+                *c.Resolve<ads::IAdsService>(), *c.Resolve<engine::time::IDeviceClock>(),
+                *c.Resolve<engine::loop::FrameScheduler>(),
+                c.Resolve<engine::platform::AppLifecycle>()->OnApplicationPause(), *c.Resolve<lifetime::IDisposer>());
+        })
+        .As<shop::ISpinsAdPackageModel>();
     context
         .Bind<rewards::NoReceivedItemPopup>([](Context& c) {
             return std::make_shared<rewards::NoReceivedItemPopup>(

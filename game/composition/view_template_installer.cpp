@@ -16,6 +16,7 @@
 #include "game/progression/level_won/win_level_view.hpp"
 #include "game/progression/rate_us/prompt_panel_view.hpp"
 #include "game/progression/slots/offline_spins_popup_view.hpp"
+#include "game/progression/slots/watch_video_for_spins_popup_view.hpp"
 #include "game/services/ads/ad_overlay_view.hpp"
 #include "game/services/settings/settings_popup_view.hpp"
 
@@ -36,6 +37,7 @@ void ViewTemplateInstaller::InstallBindings(engine::di::Context& context) {
     popups::BindViewTemplate<rate_us::RateUsPanelView>(context, views);
     popups::BindViewTemplate<rate_us::GiveFeedbackPanelView>(context, views);
     popups::BindViewTemplate<slots::OfflineSpinsPopupView>(context, views);
+    popups::BindViewTemplate<slots::WatchVideoForSpinsPopupView>(context, views);
 
     auto art = context.Resolve<engine::assets::ArtKit>();
     auto templates = context.Resolve<engine::scene::TemplateRegistry>();

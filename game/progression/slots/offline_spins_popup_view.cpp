@@ -8,8 +8,8 @@ namespace slots {
 
 std::shared_ptr<engine::scene::Node> OfflineSpinsPopupView::Create(engine::assets::ArtKit& art) {
     auto parts = CreateSlotPopup(art, "OfflineSpinsPopupView", "While you were away", "x2 for a video");
-    auto& spins = AddPopupLabel(*parts.content, "spinsText", "", 72, -80);
-    auto& take = popups::AddButton(*parts.content, art, "closeWithSpinsButton", "button/green", "Take", {0, -170},
+    auto& spins = AddPopupLabel(*parts.content, "spinsText", "", 72, -40);
+    auto& take = popups::AddButton(*parts.content, art, "closeWithSpinsButton", "button/green", "Take", {0, -190},
                                    {480, 130});
     auto& view = parts.root->AddComponent<OfflineSpinsPopupView>();
     view._spinsText = popups::WeakOf(spins);

@@ -10,6 +10,7 @@
 #include "game/progression/slots/slot_spins_reward.hpp"
 #include "game/progression/slots/spin_timer_model.hpp"
 #include "game/progression/slots/stand_ins.hpp"
+#include "game/progression/slots/watch_video_for_spins_popup_controller.hpp"
 
 namespace slots {
 
@@ -48,6 +49,22 @@ void SlotInstaller::InstallBindings(Context& context) {
         })
         .AsSelf();
     context
+        .Bind<WatchVideoForSpinsModel>([](Context& c) {
+            return std::make_shared<WatchVideoForSpinsModel>(*c.Resolve<shop::ISpinsAdPackageModel>());
+        })
+        .As<IWatchVideoForSpinsModel>();
+    context
+        .Bind<WatchVideoForSpinsPopupController>([](Context& c) {
+            WatchVideoForSpinsPopupController::Services services{
+                *c.Resolve<IWatchVideoForSpinsModel>(), *c.Resolve<controls::OverlayCameraView>(),
+                *c.Resolve<savegame::ISavegameService>(), *c.Resolve<engine::rx::MessageBroker>()};
+            return std::make_shared<WatchVideoForSpinsPopupController>(
+                engine::di::Lazy<WatchVideoForSpinsPopupView>(c), *c.Resolve<pausing::IPauseService>(),
+                *c.Resolve<audio::IAudioService>(), *c.Resolve<popups::IPopupService>(),
+                *c.Resolve<lifetime::IDisposer>(), *c.Resolve<engine::tween::TweenManager>(), services);
+        })
+        .AsSelf();
+    context
         .Bind<SlotSpinsReward>([](Context& c) {
             return std::make_shared<SlotSpinsReward>(*c.Resolve<ISlotsConfig>(), *c.Resolve<engine::assets::ArtKit>(),
                                                      *c.Resolve<engine::rx::MessageBroker>());
@@ -58,6 +75,7 @@ void SlotInstaller::InstallBindings(Context& context) {
             SlotMachineController::Services services{*c.Resolve<SlotModel>(),
                                                      *c.Resolve<ISlotRewardModel>(),
                                                      *c.Resolve<ISpinTimerModel>(),
+                                                     *c.Resolve<IWatchVideoForSpinsModel>(),
                                                      *c.Resolve<ISlotsConfig>(),
                                                      *c.Resolve<persistence::ISlotsPersistence>(),
                                                      *c.Resolve<upgrades::IUpgradeModel>(),

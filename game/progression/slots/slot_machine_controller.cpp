@@ -108,9 +108,11 @@ void SlotMachineController::OnSpinClicked() {
     _services.audioService.PlayButtonClickSfx();
     if (_services.slotModel.CanSpin().Value()) {
         Spin();
-        return;
+    } else if (_services.watchVideoForSpinsModel.CanGetSpinsThroughAds()) {
+        _services.watchVideoForSpinsModel.OpenPopup().OnNext({});
+    } else {
+        _services.messageBroker.Publish(shop::OpenShopCommand{ItemType::Spin});
     }
-    _services.messageBroker.Publish(shop::OpenShopCommand{ItemType::Spin});
 }
 
 void SlotMachineController::Spin() {
@@ -197,6 +199,10 @@ void SlotMachineController::Update() {
         } else if (!model.IsSpinning().Value() && !popupOpen) {
             Spin();
         }
+    } else if (_shouldShowSpinsForAds && !model.IsSpinning().Value() && !popupOpen &&
+               _services.watchVideoForSpinsModel.CanGetSpinsThroughAds()) {
+        _shouldShowSpinsForAds = false;
+        _services.watchVideoForSpinsModel.OpenPopup().OnNext({});
     }
 }
 

@@ -7,8 +7,9 @@
 // is shown: coin wins under 50 fly to the coins counter, every other result is
 // announced as a reward message. Holding the spin button for a second spins on by
 // itself until the spins run out, a tutorial needs the player or the stop button is
-// tapped. Without spins a tap asks for the shop. The screen cannot close mid-spin;
-// it pans back and hides when it does.
+// tapped. Without spins a tap offers spins for an ad while the day allows it, else
+// asks for the shop; the last spin's reward shown, the offer opens by itself. The
+// screen cannot close mid-spin; it pans back and hides when it does.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,6 +38,7 @@
 #include "game/progression/slots/slot_element_controller.hpp"
 #include "game/progression/slots/slot_machine_view.hpp"
 #include "game/progression/slots/slot_model.hpp"
+#include "game/progression/slots/watch_video_for_spins_model.hpp"
 
 namespace slots {
 
@@ -57,6 +59,7 @@ public:
         SlotModel& slotModel;
         ISlotRewardModel& slotRewardModel;
         ISpinTimerModel& spinTimerModel;
+        IWatchVideoForSpinsModel& watchVideoForSpinsModel;
         const ISlotsConfig& slotsConfig;
         persistence::ISlotsPersistence& slotsPersistence;
         upgrades::IUpgradeModel& upgradeModel;

@@ -7,6 +7,7 @@
 #include "engine/platform/platform_info.hpp"
 #include "engine/platform/text_file.hpp"
 #include "game/collection/rewards/stand_ins.hpp"
+#include "game/collection/shop/spins_ad_package_model.hpp"
 #include "game/composition/gameplay/gameplay_scene_builder.hpp"
 #include "game/composition/saved_element_levels.hpp"
 #include "game/frame/controls/overlay_camera_view.hpp"
@@ -34,6 +35,7 @@
 #include "game/progression/level_won/win_level_view.hpp"
 #include "game/services/settings/settings_model.hpp"
 #include "game/progression/slots/offline_spins_popup_view.hpp"
+#include "game/progression/slots/watch_video_for_spins_popup_view.hpp"
 #include "game/progression/slots/slot_model_installer.hpp"
 #include "game/progression/slots/slots_config.hpp"
 
@@ -102,6 +104,7 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
     // panel's closing animation runs on its animator.
     popups::BindViewTemplate<level_won::WinLevelView>(*application, sceneManager.PersistentRoot());
     popups::BindViewTemplate<slots::OfflineSpinsPopupView>(*application, sceneManager.PersistentRoot());
+    popups::BindViewTemplate<slots::WatchVideoForSpinsPopupView>(*application, sceneManager.PersistentRoot());
     application
         ->BindInstance(std::make_shared<engine::platform::PlatformInfo>(engine::platform::RuntimePlatform::Desktop, false))
         .As<engine::platform::IPlatformInfo>();
@@ -145,6 +148,13 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
         })
         .AsSelf();
     game->Install(slots::SlotModelInstaller());
+    game->Bind<shop::SpinsAdPackageModel>([this](Context& c) {
+            return std::make_shared<shop::SpinsAdPackageModel>(
+                c.Resolve<savegame::Savegame>()->Ads, *c.Resolve<persistence::ISlotsPersistence>(),
+                *c.Resolve<ads::IAdsService>(), clock, loop.Scheduler(), lifecycle.OnApplicationPause(),
+                *c.Resolve<lifetime::IDisposer>());
+        })
+        .As<shop::ISpinsAdPackageModel>();
     game->Bind<rewards::NoReceivedItemPopup>([](Context& c) {
             return std::make_shared<rewards::NoReceivedItemPopup>(
                 *c.Resolve<engine::rx::MessageBroker>(), *c.Resolve<resources::IResourcesService>(),

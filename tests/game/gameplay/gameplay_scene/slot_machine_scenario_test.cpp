@@ -9,6 +9,9 @@
 #include "game/gameplay/gameplay_scene/game_camera_view.hpp"
 #include "game/progression/slots/slot_model.hpp"
 #include "game/progression/slots/slot_machine_view.hpp"
+#include "game/progression/slots/watch_video_for_spins_model.hpp"
+#include "game/progression/slots/watch_video_for_spins_popup_view.hpp"
+#include "game/frame/popups/i_popup_service.hpp"
 #include "tests/game/gameplay/gameplay_scene/gameplay_world.hpp"
 
 namespace gameplay_scene::testing {
@@ -106,20 +109,13 @@ TEST(SlotMachineScenario, TheMachineSpinsPaysAndSavesAtOnceThenLandsTheReelsInTu
     EXPECT_FALSE(view.Visible());
 }
 
-TEST(SlotMachineScenario, HoldingSpinSpinsOnByItselfUntilTheSpinsRunOutThenAsksForTheShop) {
+TEST(SlotMachineScenario, HoldingSpinSpinsOnByItselfUntilTheSpinsRunOut) {
     SlotMachineWorld world("slot_machine_auto_spin");
     auto& slots = world.Slots();
     auto& spins = *world.game->Resolve<persistence::ISlotsPersistence>();
     // Past the tutorial, which would stop spinning on by itself.
     world.Tutorial().SlotsTutorial().SetValue(TutorialProgressType::Finished);
     spins.UsedSpins().SetValue(2);
-    int shopRequests = 0;
-    world.game->Resolve<lifetime::IDisposer>()->Add(
-        world.application->Resolve<engine::rx::MessageBroker>()->Receive<shop::OpenShopCommand>().Subscribe(
-            [&](const shop::OpenShopCommand& command) {
-                EXPECT_EQ(command.CategoryType, rewards::ItemType::Spin);
-                ++shopRequests;
-            }));
     world.Tap("slotButton");
     world.RunFrames(KFramesPerSecond / 2 + 2);
     world.Play("0 down spinButton\n" + std::to_string(KFramesPerSecond + 10) + " up spinButton\n");
@@ -132,9 +128,49 @@ TEST(SlotMachineScenario, HoldingSpinSpinsOnByItselfUntilTheSpinsRunOutThenAsksF
     while (slots.IsSpinning().Value()) world.RunFrames(1);
     world.RunFrames(1);
     EXPECT_FALSE(slots.AutoSpinEnabled().Value()) << "it stops when the spins run out";
-    EXPECT_EQ(shopRequests, 0);
+    EXPECT_TRUE(world.View().GetParts().spinButton.GetNode().ActiveSelf());
+}
+
+TEST(SlotMachineScenario, TheLastSpinUsedUpOpensTheSpinsForAdOfferOnceUntilTheDaysAdsAreUsedUp) {
+    SlotMachineWorld world("slot_machine_spins_for_ad");
+    auto& slots = world.Slots();
+    auto& spins = *world.game->Resolve<persistence::ISlotsPersistence>();
+    world.Tutorial().SlotsTutorial().SetValue(TutorialProgressType::Finished);
+    spins.UsedSpins().SetValue(2);
+    spins.SubtractSpins(9);
+    int offers = 0;
+    int shopRequests = 0;
+    world.game->Resolve<lifetime::IDisposer>()->Add(
+        world.application->Resolve<popups::IPopupService>()->PopupOpen().Subscribe([&](std::type_index type) {
+            if (type == typeid(slots::WatchVideoForSpinsPopupView)) ++offers;
+        }));
+    world.game->Resolve<lifetime::IDisposer>()->Add(
+        world.application->Resolve<engine::rx::MessageBroker>()->Receive<shop::OpenShopCommand>().Subscribe(
+            [&](const shop::OpenShopCommand&) { ++shopRequests; }));
+
+    world.Tap("slotButton");
+    world.RunFrames(KFramesPerSecond / 2 + 2);
+    const int64_t spun = world.Tap("spinButton");
+    world.RunUntil(spun, 3.7);
+    EXPECT_EQ(offers, 0) << "not before the reward is shown";
+    world.RunUntil(spun, 4.5);
+    EXPECT_EQ(offers, 1);
+    world.Tap("WatchVideoForSpinsPopupView/Content/closeButton");
+    world.RunFrames(KFramesPerSecond);
+    EXPECT_EQ(offers, 1) << "offered once";
+    if (spins.Spins().Value() > 0) spins.SubtractSpins(spins.Spins().Value());  // the spin may have won spins
     world.Tap("spinButton");
-    EXPECT_EQ(shopRequests, 1);
+    EXPECT_EQ(offers, 2) << "without spins the spin button offers them";
+    world.RunFrames(KFramesPerSecond);
+    world.Tap("WatchVideoForSpinsPopupView/Content/closeButton");
+    world.RunFrames(KFramesPerSecond);
+
+    world.Record().Ads.SpinsPackageAdsWatched = 5;  // the day's ads used up, found when the app comes back
+    world.lifecycle.SetPaused(true);
+    world.lifecycle.SetPaused(false);
+    world.Tap("spinButton");
+    EXPECT_EQ(offers, 2);
+    EXPECT_EQ(shopRequests, 1) << "then the shop's spins instead";
     EXPECT_FALSE(slots.IsSpinning().Value());
 }
 

@@ -1,0 +1,31 @@
+#include "game/collection/shop/spins_ad_package_model.hpp"
+
+namespace shop {
+
+SpinsAdPackageModel::SpinsAdPackageModel(savegame::AdsSavegame& ads, persistence::ISlotsPersistence& slotsPersistence,
+                                         ads::IAdsService& adsService, const engine::time::IDeviceClock& clock,
+                                         const engine::loop::FrameScheduler& scheduler,
+                                         const engine::rx::Observable<bool>& appPause, lifetime::IDisposer& disposer)
+    : _slotsPersistence(slotsPersistence),
+      _adsService(adsService),
+      _dailyCount(ads.SpinsPackageLastRewardedDateTime, ads.SpinsPackageAdsWatched, clock, scheduler, appPause,
+                  disposer) {
+    disposer.Add(engine::rx::MakeDisposable([alive = _alive] { *alive = false; }));
+}
+
+void SpinsAdPackageModel::WatchAd(ads::AdCallback callback) {
+    if (!_adsService.IsRewardedAdReady().Value()) return;
+    _adsService.ShowRewardedAd(
+        [this, alive = std::weak_ptr<bool>(_alive), callback = std::move(callback)](ads::VideoResult result) {
+            const auto live = alive.lock();
+            if (!live || !*live) return;
+            if (result == ads::VideoResult::Finished) {
+                _slotsPersistence.AddSpins(KSpinsAmount, true);
+                _dailyCount.Count();
+            }
+            if (callback) callback(result);
+        },
+        ads::AdPlacement::ExtraSpinsForAd);
+}
+
+}  // namespace shop

@@ -1,0 +1,43 @@
+#include "game/progression/slots/watch_video_for_spins_popup_controller.hpp"
+
+#include "game/gameplay/core/item_received_event.hpp"
+
+namespace slots {
+
+WatchVideoForSpinsPopupController::WatchVideoForSpinsPopupController(
+    engine::di::Lazy<WatchVideoForSpinsPopupView> lazyView, pausing::IPauseService& pauseService,
+    audio::IAudioService& audioService, popups::IPopupService& popupService, lifetime::IDisposer& disposer,
+    engine::tween::TweenManager& tweens, Services services)
+    : AbstractPopupController(std::move(lazyView), pauseService, audioService, popupService, disposer, tweens),
+      _services(services) {}
+
+void WatchVideoForSpinsPopupController::Initialize() {
+    Disposer().Add(_services.model.OpenPopup().Subscribe([this](engine::rx::Unit) { OpenPopup(); }));
+}
+
+void WatchVideoForSpinsPopupController::InitializeView() {
+    auto& view = View();
+    if (auto* canvas = view.Canvas()) canvas->SetCamera(_services.overlayCameraView.GetCamera());
+    view.SetSpinsText("+" + std::to_string(_services.model.SpinsAmount()) + " Spins");
+    auto watchAd = popups::WeakOf(view.WatchAdButton());
+    Disposer().Add(_services.model.IsAdReady().Subscribe([watchAd](bool ready) {
+        if (auto button = watchAd.lock()) button->interactable = ready;
+    }));
+    Disposer().Add(view.WatchAdButton().OnClick().Subscribe([this](engine::rx::Unit) {
+        if (IsAnimating()) return;
+        AudioService().PlayButtonClickSfx();
+        _services.model.WatchAd([this, alive = std::weak_ptr<bool>(_alive)](ads::VideoResult result) {
+            if (!alive.expired()) OnAdWatched(result);
+        });
+    }));
+}
+
+void WatchVideoForSpinsPopupController::OnAdWatched(ads::VideoResult result) {
+    if (result != ads::VideoResult::Finished) return;
+    _services.savegameService.Save(false);
+    _services.messageBroker.Publish(
+        rewards::ItemReceivedEvent::Spins(rewards::ItemSource::Ads, _services.model.SpinsAmount()));
+    ClosePopup();
+}
+
+}  // namespace slots
