@@ -24,9 +24,7 @@ public:
     void SetAlpha(float alpha) { _renderer.color = _renderer.color.WithAlpha(alpha); }
     // Its height on the reel, from the column's anchor.
     void SetLocalY(float y) { GetNode().GetTransform().SetLocalPosition({0, y, 0}); }
-    engine::gfx::Vec3 Position() const { return GetNode().GetTransform().Position(); }
     void SetVisible(bool visible) { GetNode().SetActive(visible); }
-    const engine::ui::SpriteRenderer& Renderer() const { return _renderer; }
 
 private:
     engine::ui::SpriteRenderer& _renderer;

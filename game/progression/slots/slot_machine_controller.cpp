@@ -126,7 +126,7 @@ void SlotMachineController::Spin() {
     const auto reward = _services.slotRewardModel.GiveRewards(result);
     _services.savegameService.Save(false);
     const auto stops = model.CreateSlotColumnPositions(result);
-    _tutorialSpun = tutorialRunning;
+    _tutorialSpun = _tutorialSpun || tutorialRunning;
 
     auto& tweens = _services.tweens;
     auto sequence = tweens.CreateSequence();

@@ -86,7 +86,6 @@ SlotMachineView& SlotMachineView::Create(Node& parent, engine::assets::ArtKit& a
     auto canvasNode = popups::CreateCanvasRoot("canvas", KSortingOrder);
     root->AddChild(canvasNode);
     popups::ShowThroughCamera(*canvasNode, camera, root->GetTransform().Position());
-    auto& canvas = *canvasNode->GetComponent<engine::scene::Canvas>();
 
     auto& machine = popups::AddRect(*canvasNode, "machine", {0, KMachineY},
                                     {static_cast<float>(Layout::KWidth), static_cast<float>(Layout::KHeight)});
@@ -117,7 +116,7 @@ SlotMachineView& SlotMachineView::Create(Node& parent, engine::assets::ArtKit& a
     popups::AddImage(cross, art, "icon/close").raycastTarget = false;
 
     root->SetActive(false);
-    return root->AddComponent<SlotMachineView>(Parts{columns, canvas, spin.button, stop, spin.canvas, close.button,
+    return root->AddComponent<SlotMachineView>(Parts{columns, spin.button, stop, spin.canvas, close.button,
                                                      close.canvas, reward, fill, spins, extra, timeText, time,
                                                      spin.arrow, close.arrow});
 }

@@ -27,7 +27,6 @@ class SlotMachineView final : public engine::scene::Component {
 public:
     struct Parts {
         std::array<engine::scene::Node*, KSlotColumnCount> slotColumns;
-        engine::scene::Canvas& canvas;
         engine::ui::Button& spinButton;
         engine::ui::Button& stopButton;
         engine::scene::Canvas& spinButtonCanvas;
@@ -50,7 +49,6 @@ public:
     explicit SlotMachineView(Parts parts) : _parts(parts) {}
 
     engine::scene::Transform& Transform() { return GetNode().GetTransform(); }
-    engine::scene::Canvas& Canvas() { return _parts.canvas; }
     engine::ui::Button& SpinButton() { return _parts.spinButton; }
     engine::ui::Button& StopButton() { return _parts.stopButton; }
     engine::ui::Button& CloseButton() { return _parts.closeButton; }

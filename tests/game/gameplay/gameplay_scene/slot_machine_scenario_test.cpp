@@ -61,6 +61,8 @@ TEST(SlotMachineScenario, TheMachineSpinsPaysAndSavesAtOnceThenLandsTheReelsInTu
     world.RunFrames(KFramesPerSecond / 2 + 2);
     EXPECT_FLOAT_EQ(world.CameraX(), world.ScreenWidth()) << "the camera stands before the machine";
 
+    EXPECT_TRUE(world.View().GetParts().spinTutorialArrow.ActiveSelf()) << "the tutorial points at the spin button";
+    EXPECT_FALSE(world.View().GetParts().closeTutorialArrow.ActiveSelf());
     const int64_t spun = world.Tap("spinButton");
     EXPECT_TRUE(slots.IsSpinning().Value());
     EXPECT_EQ(world.Tutorial().SlotsTutorial().Value(), TutorialProgressType::Finished);
@@ -101,6 +103,8 @@ TEST(SlotMachineScenario, TheMachineSpinsPaysAndSavesAtOnceThenLandsTheReelsInTu
     EXPECT_EQ(view.GetParts().rewardText.GetText(), "<sprite index=0> 150");
     EXPECT_EQ(coins.BufferedCoins().Value(), 150u) << "the announced coins are released";
     EXPECT_EQ(view.GetParts().spinsText.GetText(), "9/10");
+    EXPECT_TRUE(view.GetParts().closeTutorialArrow.ActiveSelf()) << "the tutorial's spin done, the way back shows";
+    EXPECT_FALSE(view.GetParts().spinTutorialArrow.ActiveSelf());
 
     world.Tap("closeButton");
     world.RunFrames(KFramesPerSecond / 2 + 2);
