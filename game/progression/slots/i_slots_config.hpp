@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/assets/asset_reference.hpp"
@@ -14,6 +15,9 @@ public:
     virtual const engine::assets::AssetReference& GetSprite(SlotElementType slotElementType, bool blurred) const = 0;
     // The relative weight of a drawable result; 0 for Nothing.
     virtual float GetProbability(SlotSpinResultType spinResult) const = 0;
+    // What a result pays: coins for the coin results, spins for Spin, upgrade tokens
+    // for Upgrade; 0 for the others, which pay one item or nothing.
+    virtual uint32_t GetRewardAmount(SlotSpinResultType spinResult) const = 0;
     // The spacing of two symbols on a reel, in world units.
     virtual float DistanceBetweenSlotElements() const = 0;
     // The level at whose start the slot machine unlocks.

@@ -20,18 +20,6 @@ SlotRewardModel::SlotRewardModel(resources::IResourcesService& resourcesService,
       _boosterPrize(boosterPrize),
       _chestPrize(chestPrize) {}
 
-uint32_t SlotRewardModel::CoinsOf(SlotSpinResultType result) {
-    switch (result) {
-        case R::CoinSmallOne: return 1;
-        case R::CoinSmallTwo: return 3;
-        case R::CoinSmallThree: return 50;
-        case R::CoinBigOne: return 5;
-        case R::CoinBigTwo: return 15;
-        case R::CoinBigThree: return 150;
-        default: return 0;
-    }
-}
-
 ItemReceivedEvent SlotRewardModel::GiveRewards(SlotSpinResultType result) {
     switch (result) {
         case R::CoinSmallOne:
@@ -40,7 +28,7 @@ ItemReceivedEvent SlotRewardModel::GiveRewards(SlotSpinResultType result) {
         case R::CoinBigOne:
         case R::CoinBigTwo:
         case R::CoinBigThree: {
-            const uint32_t coins = CoinsOf(result);
+            const uint32_t coins = _slotsConfig.GetRewardAmount(result);
             _resourcesService.AddCoins(coins, true);
             return ItemReceivedEvent::Coin(ItemSource::Slots, coins);
         }
@@ -50,15 +38,19 @@ ItemReceivedEvent SlotRewardModel::GiveRewards(SlotSpinResultType result) {
             return booster ? ItemReceivedEvent::Booster(ItemSource::Slots, *booster, 1)
                            : ItemReceivedEvent::Nothing(ItemSource::Slots);
         }
-        case R::Upgrade:
-            _upgradeModel.AddProgress(static_cast<int>(KUpgradeReward));
-            return ItemReceivedEvent::Upgrade(ItemSource::Slots, KUpgradeReward);
+        case R::Upgrade: {
+            const uint32_t tokens = _slotsConfig.GetRewardAmount(result);
+            _upgradeModel.AddProgress(static_cast<int>(tokens));
+            return ItemReceivedEvent::Upgrade(ItemSource::Slots, tokens);
+        }
         case R::Chest:
             return _chestPrize.OpenChest() ? ItemReceivedEvent::Chest(ItemSource::Slots, 1)
                                            : ItemReceivedEvent::Nothing(ItemSource::Slots);
-        case R::Spin:
-            _slotsPersistence.AddSpins(KSpinReward, true);
-            return ItemReceivedEvent::Spins(ItemSource::Slots, KSpinReward);
+        case R::Spin: {
+            const uint32_t spins = _slotsConfig.GetRewardAmount(result);
+            _slotsPersistence.AddSpins(spins, true);
+            return ItemReceivedEvent::Spins(ItemSource::Slots, spins);
+        }
         case R::Nothing: return ItemReceivedEvent::Nothing(ItemSource::Slots);
     }
     throw std::out_of_range("result is out of range: " + std::to_string(static_cast<int>(result)));

@@ -1,7 +1,8 @@
 #pragma once
 // Pays a spin's result: coins and spins through the display buffer (the counter
-// holds them back until the reward reaches it), 50 upgrade tokens, a booster, a
-// wallpaper chest, or nothing. Every message has the source Slots.
+// holds them back until the reward reaches it), upgrade tokens, a booster, a
+// wallpaper chest, or nothing; the amounts come from the content. Every message
+// has the source Slots.
 #include "game/frame/persistence/i_slots_persistence.hpp"
 #include "game/frame/resources/i_resources_service.hpp"
 #include "game/progression/slots/i_slot_prizes.hpp"
@@ -13,18 +14,12 @@ namespace slots {
 
 class SlotRewardModel final : public ISlotRewardModel {
 public:
-    static constexpr uint32_t KUpgradeReward = 50;
-    static constexpr uint32_t KSpinReward = 10;
-
     SlotRewardModel(resources::IResourcesService& resourcesService, persistence::ISlotsPersistence& slotsPersistence,
                     upgrades::IUpgradeModel& upgradeModel, const ISlotsConfig& slotsConfig,
                     ISlotBoosterPrize& boosterPrize, ISlotChestPrize& chestPrize);
 
     // Throws std::out_of_range naming "result" for a value outside the enumeration.
     rewards::ItemReceivedEvent GiveRewards(SlotSpinResultType result) override;
-
-    // The coins a coin result pays; 0 for the others.
-    static uint32_t CoinsOf(SlotSpinResultType result);
 
 private:
     resources::IResourcesService& _resourcesService;

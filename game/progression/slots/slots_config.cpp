@@ -18,6 +18,12 @@ bool AlwaysDrawable(SlotSpinResultType result) {
            symbol == SlotElementType::Spin;
 }
 
+// Results that pay an amount from the content; boosters and chests pay one item.
+bool PaysAnAmount(SlotSpinResultType result) {
+    return result != SlotSpinResultType::Booster && result != SlotSpinResultType::Chest &&
+           result != SlotSpinResultType::Nothing;
+}
+
 }  // namespace
 
 SlotsConfig SlotsConfig::Load(const std::filesystem::path& contentFolder) {
@@ -58,6 +64,12 @@ SlotsConfig SlotsConfig::Parse(const std::string& text, const std::string& file)
     if (alwaysDrawableWeight <= 0)
         root.Fail("slotProbabilities", "must give the coin and spin results a total weight above 0");
 
+    const auto rewards = root.Child("rewardAmounts");
+    for (const auto result : DrawableResults())
+        if (PaysAnAmount(result))
+            config._rewardAmounts[static_cast<size_t>(result)] =
+                static_cast<uint32_t>(rewards.Int(std::string(NameOf(result)), 1));
+
     std::set<SlotElementType> pictured;
     for (const auto& row : root.List("slotSprites")) {
         const auto name = row.String("type");
@@ -79,6 +91,10 @@ const engine::assets::AssetReference& SlotsConfig::GetSprite(SlotElementType slo
 
 float SlotsConfig::GetProbability(SlotSpinResultType spinResult) const {
     return _probabilities.at(static_cast<size_t>(spinResult));
+}
+
+uint32_t SlotsConfig::GetRewardAmount(SlotSpinResultType spinResult) const {
+    return _rewardAmounts.at(static_cast<size_t>(spinResult));
 }
 
 }  // namespace slots

@@ -1,10 +1,11 @@
 #pragma once
 // The slot machine's content, "slots.json": symbol spacing, unlock level, the
-// tutorial's scripted results, the weight of every drawable result and the pictures
-// of every symbol. Checked when read: every drawable result has one weight, none
-// negative, and the results that are always on the reels (coins and spins) weigh
-// more than 0 together, so every draw has something to land on; every symbol has
-// one picture pair; tutorial results are known names.
+// tutorial's scripted results, the weight of every drawable result, what the coin,
+// spin and upgrade results pay, and the pictures of every symbol. Checked when
+// read: every drawable result has one weight, none negative, and the results that
+// are always on the reels (coins and spins) weigh more than 0 together, so every
+// draw has something to land on; every paying result pays at least 1; every symbol
+// has one picture pair; tutorial results are known names.
 #include <array>
 #include <filesystem>
 #include <string>
@@ -30,6 +31,7 @@ public:
 
     const engine::assets::AssetReference& GetSprite(SlotElementType slotElementType, bool blurred) const override;
     float GetProbability(SlotSpinResultType spinResult) const override;
+    uint32_t GetRewardAmount(SlotSpinResultType spinResult) const override;
     float DistanceBetweenSlotElements() const override { return _distanceBetweenSlotElements; }
     int UnlockSlotsLevel() const override { return _unlockSlotsLevel; }
     const std::vector<SlotSpinResultType>& TutorialSpins() const override { return _tutorialSpins; }
@@ -43,6 +45,7 @@ private:
     float _blurredSpriteAlpha = 1;
     std::vector<SlotSpinResultType> _tutorialSpins;
     std::array<float, KSlotSpinResultTypeCount> _probabilities{};
+    std::array<uint32_t, KSlotSpinResultTypeCount> _rewardAmounts{};
     std::array<SymbolSprites, KSlotElementTypeCount> _sprites;
 };
 

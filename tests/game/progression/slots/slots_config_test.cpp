@@ -28,6 +28,9 @@ TEST(SlotsConfigTest, ReadsTheTutorialWeightsAndPictures) {
     EXPECT_EQ(config.DistanceBetweenSlotElements(), 2.0f);
     EXPECT_EQ(config.GetMaterialAlpha(true), 0.8f);
     EXPECT_EQ(config.GetMaterialAlpha(false), 1.0f);
+    EXPECT_EQ(config.GetRewardAmount(R::CoinBigTwo), 15u);
+    EXPECT_EQ(config.GetRewardAmount(R::Spin), 10u);
+    EXPECT_EQ(config.GetRewardAmount(R::Chest), 0u) << "one chest, no amount";
 }
 
 std::string Without(std::string text, const std::string& part) {
@@ -68,6 +71,8 @@ TEST(SlotsConfigTest, ContentThatCannotBeUsedNamesTheField) {
         {Replaced(good, R"("distanceBetweenSlotElements": 2)", R"("distanceBetweenSlotElements": 0)"),
          "distanceBetweenSlotElements must be a number above 0"},
         {Replaced(good, R"("unlockSlotsLevel": 4)", R"("unlockSlotsLevel": 0)"), "unlockSlotsLevel must be at least 1 (is 0)"},
+        {Replaced(good, R"("CoinBigTwo": 15)", R"("CoinBigTwo": 0)"), "rewardAmounts.CoinBigTwo must be at least 1 (is 0)"},
+        {Without(good, R"(, "Spin": 10)"), "rewardAmounts.Spin is missing"},
     };
     for (const auto& c : cases) {
         try {

@@ -21,7 +21,10 @@ std::string SlotsJson(const std::string& tutorialSpins, const std::string& weigh
     }
     return R"({"distanceBetweenSlotElements": 2, "unlockSlotsLevel": 4, "blurredSpriteAlpha": 0.8,
                "tutorialSpins": [)" +
-           tutorialSpins + R"(], "slotProbabilities": [)" + rows + R"(], "slotSprites": [)" + sprites + "]}";
+           tutorialSpins + R"(], "slotProbabilities": [)" + rows + R"(],
+               "rewardAmounts": {"CoinSmallOne": 1, "CoinSmallTwo": 3, "CoinSmallThree": 50, "CoinBigOne": 5,
+                                 "CoinBigTwo": 15, "CoinBigThree": 150, "Upgrade": 50, "Spin": 10},
+               "slotSprites": [)" + sprites + "]}";
 }
 
 }  // namespace slots::testing
