@@ -3,6 +3,7 @@
 #include "engine/di/context.hpp"
 #include "game/collection/wallpapers/wallpaper_config.hpp"
 #include "game/gameplay/config/config_loader.hpp"
+#include "game/progression/quests/quests_config.hpp"
 #include "game/progression/map/map_config.hpp"
 #include "game/progression/slots/slots_config.hpp"
 #include "game/services/ads/ads_config_installer.hpp"
@@ -25,6 +26,8 @@ void ConfigInstaller::InstallBindings(engine::di::Context& context) {
     context
         .BindInstance(std::make_shared<wallpapers::WallpaperConfig>(wallpapers::WallpaperConfig::Load(_contentFolder)))
         .As<wallpapers::IWallpaperConfig>();
+    context.BindInstance(std::make_shared<quests::QuestsConfig>(quests::QuestsConfig::Load(_contentFolder)))
+        .As<quests::IQuestsConfig>();
     context.BindInstance(std::make_shared<links::LinksConfig>(links::LinksConfig::Load(_contentFolder))).AsSelf();
     context
         .BindInstance(std::make_shared<notifications::PushNotificationConfig>(

@@ -29,6 +29,7 @@
 #include "game/gameplay/upgrades/upgrades_installer.hpp"
 #include "game/progression/slots/slot_model_installer.hpp"
 #include "game/services/ads/ads_installer.hpp"
+#include "game/progression/quests/quests_installer.hpp"
 #include "game/progression/rate_us/rate_us_installer.hpp"
 #include "game/services/analytics/analytics_installer.hpp"
 #include "game/services/notifications/desktop_notification_centre.hpp"
@@ -86,6 +87,7 @@ void GameContextInstaller::InstallBindings(Context& context) {
     context.Install(notifications::PushNotificationInstaller());
     context.Install(rate_us::RateUsInstaller());
     context.Install(slots::SlotModelInstaller());
+    context.Install(quests::QuestsInstaller());
     context
         .Bind<shop::SpinsAdPackageModel>([](Context& c) {
             return std::make_shared<shop::SpinsAdPackageModel>(
@@ -101,6 +103,7 @@ void GameContextInstaller::InstallBindings(Context& context) {
                 *c.Resolve<engine::rx::MessageBroker>(), *c.Resolve<resources::IResourcesService>(),
                 *c.Resolve<persistence::ISlotsPersistence>(), *c.Resolve<lifetime::IDisposer>());
         })
+        .As<rewards::IReceivedItemPresenter>()
         .AsSelf();
     context
         .Bind<ChapterMusic>([](Context& c) {

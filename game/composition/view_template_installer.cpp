@@ -14,6 +14,7 @@
 #include "game/frame/views/view_bindings.hpp"
 #include "game/gameplay/gameplay_scene/level_goal_view.hpp"
 #include "game/progression/level_won/win_level_view.hpp"
+#include "game/progression/quests/quests_popup_view.hpp"
 #include "game/progression/rate_us/prompt_panel_view.hpp"
 #include "game/progression/slots/offline_spins_popup_view.hpp"
 #include "game/progression/slots/watch_video_for_spins_popup_view.hpp"
@@ -34,6 +35,7 @@ void ViewTemplateInstaller::InstallBindings(engine::di::Context& context) {
     popups::BindViewTemplate<message::ConfirmPopupView>(context, views);
     popups::BindViewTemplate<ads::AdOverlayView>(context, views);
     popups::BindViewTemplate<settings::SettingsPopupView>(context, views);
+    popups::BindViewTemplate<quests::QuestsPopupView>(context, views);
     popups::BindViewTemplate<rate_us::RateUsPanelView>(context, views);
     popups::BindViewTemplate<rate_us::GiveFeedbackPanelView>(context, views);
     popups::BindViewTemplate<slots::OfflineSpinsPopupView>(context, views);

@@ -7,11 +7,12 @@
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/persistence/i_slots_persistence.hpp"
 #include "game/frame/resources/i_resources_service.hpp"
+#include "game/gameplay/core/i_received_item_presenter.hpp"
 #include "game/gameplay/core/item_received_event.hpp"
 
 namespace rewards {
 
-class NoReceivedItemPopup final : public engine::di::IInitializable {
+class NoReceivedItemPopup final : public engine::di::IInitializable, public IReceivedItemPresenter {
 public:
     NoReceivedItemPopup(engine::rx::MessageBroker& messageBroker, resources::IResourcesService& resourcesService,
                         persistence::ISlotsPersistence& slotsPersistence, lifetime::IDisposer& disposer)
@@ -25,6 +26,11 @@ public:
             if (event.Type == ItemType::Coin) _resourcesService.BufferedCoins().Debuffer(event.Amount);
             if (event.Type == ItemType::Spin) _slotsPersistence.BufferedSpins().Debuffer(event.Amount);
         }));
+    }
+
+    // Nothing is shown, so every announcement has closed at once.
+    engine::rx::Observable<engine::rx::Unit> AnnouncementClosed() const override {
+        return engine::rx::Observable<engine::rx::Unit>::Return({});
     }
 
 private:

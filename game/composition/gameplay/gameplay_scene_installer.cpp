@@ -22,6 +22,7 @@
 #include "game/gameplay/gameplay_scene/selection_feedback.hpp"
 #include "game/gameplay/gameplay_scene/stand_ins.hpp"
 #include "game/gameplay/hud/hud_installer.hpp"
+#include "game/gameplay/hud/quest_button_initializer.hpp"
 #include "game/gameplay/level/game_model.hpp"
 #include "game/gameplay/particles/i_particle_attractor_service.hpp"
 #include "game/gameplay/particles/particle_camera.hpp"
@@ -126,6 +127,11 @@ void GameplaySceneInstaller::InstallBindings(Context& context) {
         .AsSelf();
 
     context.Install(hud::HudInstaller(_views.hud));
+    context.Bind<hud::QuestButtonInitializer>([](Context& c) {
+        return std::make_shared<hud::QuestButtonInitializer>(*c.Resolve<hud::QuestButtonController::Factory>(),
+                                                             c.Resolve<hud::GameplayHudView>()->QuestsButton(),
+                                                             *c.Resolve<lifetime::IDisposer>());
+    });
     context
         .Bind<BackgroundPicture>(
             [](Context& c) { return std::make_shared<BackgroundPicture>(*c.Resolve<BackgroundView>()); })

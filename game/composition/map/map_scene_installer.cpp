@@ -1,6 +1,7 @@
 #include "game/composition/map/map_scene_installer.hpp"
 
 #include "engine/di/context.hpp"
+#include "game/gameplay/hud/quest_button_initializer.hpp"
 #include "game/progression/map/map_controller.hpp"
 #include "game/progression/map/map_ui_controller.hpp"
 #include "game/services/settings/i_settings_model.hpp"
@@ -28,6 +29,11 @@ void MapSceneInstaller::InstallBindings(Context& context) {
                                                      *c.Resolve<lifetime::IDisposer>());
         })
         .AsSelf();
+    context.Bind<hud::QuestButtonInitializer>([](Context& c) {
+        return std::make_shared<hud::QuestButtonInitializer>(*c.Resolve<hud::QuestButtonController::Factory>(),
+                                                             c.Resolve<MapView>()->QuestButton(),
+                                                             *c.Resolve<lifetime::IDisposer>());
+    });
     context
         .Bind<MapController>([](Context& c) {
             return std::make_shared<MapController>(

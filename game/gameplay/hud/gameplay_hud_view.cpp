@@ -71,9 +71,8 @@ std::shared_ptr<Node> GameplayHudView::Create(engine::assets::ArtKit& art, engin
     counterText.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
     auto& slotsArrow = AddTutorialArrow(slotNode, art, "slotsButtonTutorialArrow", {0, 150});
     slotNode.SetActive(false);
-    auto& quests = AddBottomRect(group.GetNode(), "questsButton", 180, {160, 160});
-    popups::AddImage(quests, art, "icon/quests");
-    quests.SetActive(false);
+    auto& quests = QuestButtonView::Create(group.GetNode(), art, "questsButton", {180, KBottomRowY});
+    popups::AnchorAt(*quests.GetNode().GetComponent<engine::scene::RectTransform>(), {0.5f, 0});
 
     auto& boosters = AddGroup(*root, "boosterCanvasGroup");
 

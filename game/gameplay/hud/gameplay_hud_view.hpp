@@ -1,8 +1,7 @@
 #pragma once
 // The frame around the board: chapter and level titles, the goal badge, the upgrade
 // button with its progress badge and lock, the place of the boosters bar, the slot
-// machine button with its spins counter, and the quest button, which stays hidden
-// until its feature wires it in.
+// machine button with its spins counter, and the quest button.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/gameplay/hud/quest_button_view.hpp"
 #include "game/gameplay/hud/target_progress_view.hpp"
 
 namespace hud {
@@ -42,7 +42,7 @@ public:
         engine::scene::Node& upgradeLock;
         engine::scene::Node& upgradeButtonTutorialArrow;
         engine::scene::CanvasGroup& boosterCanvasGroup;
-        engine::scene::Node& questsButton;
+        QuestButtonView& questsButton;
         engine::ui::Button& slotButton;
         engine::scene::Canvas& slotsButtonCanvas;
         engine::scene::Node& slotsButtonTutorialArrow;
@@ -62,7 +62,7 @@ public:
     engine::ui::Button& UpgradeButton() { return _parts.upgradeButton; }
     hud::TargetProgressView& UpgradeProgress() { return _parts.upgradeProgress; }
     engine::scene::CanvasGroup& BoostersCanvasGroup() { return _parts.boosterCanvasGroup; }
-    engine::scene::Node& QuestsButton() { return _parts.questsButton; }
+    QuestButtonView& QuestsButton() { return _parts.questsButton; }
     engine::ui::Button& SlotButton() { return _parts.slotButton; }
     const Parts& GetParts() const { return _parts; }
 
@@ -73,7 +73,6 @@ public:
     void SetUpgradeLocked(bool locked) { _parts.upgradeLock.SetActive(locked); }
     // Lifts the button above the tutorial overlay, with its arrow.
     void SetOverrideUpgradeButtonSorting(bool lifted);
-    void SetQuestButtonVisible(bool visible) { _parts.questsButton.SetActive(visible); }
     void SetSlotButtonVisible(bool visible) { _parts.slotButton.GetNode().SetActive(visible); }
     // Lifts the slot button above the tutorial overlay, with its arrow.
     void SetOverrideSlotButtonSorting(bool lifted);

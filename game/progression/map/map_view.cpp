@@ -1,6 +1,7 @@
 #include "game/progression/map/map_view.hpp"
 
 #include "game/frame/popups/view_builder.hpp"
+#include "game/gameplay/hud/quest_button_view.hpp"
 
 namespace chapter_map {
 
@@ -40,9 +41,10 @@ std::shared_ptr<engine::scene::Node> MapView::Create(engine::assets::ArtKit& art
         popups::AddButton(*root, art, "upgradesButton", "button/orange", "Upgrades", {-340, -840}, {340, 150});
     upgrades.GetNode().SetActive(false);
     auto& settings = popups::AddIconButton(*root, art, "settingsButton", "icon/settings", {430, 860}, {150, 150});
+    auto& quests = hud::QuestButtonView::Create(*root, art, "questButton", {400, -840});
 
     root->AddComponent<MapView>(
-        Parts{canvas, content, layout, scroll, upgrades, settings, coins, *card->GetComponent<MapChapterView>()}, art);
+        Parts{canvas, content, layout, scroll, upgrades, settings, quests, coins, *card->GetComponent<MapChapterView>()}, art);
     return root;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/vertical_layout_group.hpp"
+#include "game/gameplay/hud/quest_button_view.hpp"
 #include "game/gameplay/hud_coins/hud_coins_view.hpp"
 #include "game/progression/map/map_chapter_view.hpp"
 
@@ -35,13 +36,14 @@ public:
         engine::ui::ScrollRect& scrollRect;
         engine::ui::Button& upgradesButton;
         engine::ui::Button& settingsButton;
+        hud::QuestButtonView& questButton;
         hud_coins::HudCoinsView& hudCoinsView;
         MapChapterView& firstChapter;
     };
 
     // The canvas root "MapView" with "background", "scrollRect" (its "content"
     // holds "mapTop" and the first "MapChapterView"), the coins counter
-    // "hudCoinsView", "settingsButton" and "upgradesButton".
+    // "hudCoinsView", "settingsButton", "questButton" and "upgradesButton".
     // `tweens` runs the scroll's animations.
     static std::shared_ptr<engine::scene::Node> Create(engine::assets::ArtKit& art,
                                                        engine::tween::TweenManager& tweens);
@@ -52,6 +54,7 @@ public:
     engine::ui::ScrollRect& ScrollRect() const { return _parts.scrollRect; }
     engine::ui::Button& UpgradesButton() const { return _parts.upgradesButton; }
     engine::ui::Button& SettingsButton() const { return _parts.settingsButton; }
+    hud::QuestButtonView& QuestButton() const { return _parts.questButton; }
     hud_coins::HudCoinsView& HudCoinsView() const { return _parts.hudCoinsView; }
     // In chapter order, chapter 1 first.
     const std::vector<MapChapterView*>& Chapters() const { return _chapters; }

@@ -1,0 +1,39 @@
+#include "game/progression/quests/quests_popup_controller.hpp"
+
+#include <algorithm>
+
+namespace quests {
+
+using tutorial::TutorialProgressType;
+
+QuestsPopupController::QuestsPopupController(popups::PopupParts<QuestsPopupView> parts,
+                                             const controls::OverlayCameraView& overlayCameraView,
+                                             tutorial::ITutorialModel& tutorialModel, QuestRowServices rowServices)
+    : AbstractPopupController(std::move(parts)),
+      _overlayCameraView(overlayCameraView),
+      _tutorialModel(tutorialModel),
+      _rowServices(rowServices) {}
+
+void QuestsPopupController::Initialize() {
+    Disposer().Add(_rowServices.pool.OpenPopupCommand().Subscribe([this](engine::rx::Unit) { Show(); }));
+}
+
+void QuestsPopupController::Show() {
+    OpenPopup();
+    if (_tutorialModel.QuestsTutorial().Value() == TutorialProgressType::InProgress)
+        _tutorialModel.QuestsTutorial().SetValue(TutorialProgressType::Finished);
+}
+
+void QuestsPopupController::InitializeView() {
+    auto& view = View();
+    if (auto* canvas = view.Canvas()) canvas->SetCamera(_overlayCameraView.GetCamera());
+    const auto& rows = view.QuestViews();
+    const int count = std::min(_rowServices.pool.ActiveQuests().Count(), static_cast<int>(rows.size()));
+    for (int slot = 0; slot < count; ++slot)
+        _rows.push_back(std::make_unique<QuestElementController>(slot, *rows[static_cast<size_t>(slot)], _rowServices,
+                                                                 Disposer()));
+    for (size_t slot = static_cast<size_t>(count); slot < rows.size(); ++slot)
+        rows[slot]->GetNode().SetActive(false);
+}
+
+}  // namespace quests
