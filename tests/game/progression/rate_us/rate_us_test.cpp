@@ -20,6 +20,7 @@
 #include "tests/support/recording_audio_service.hpp"
 #include "tests/support/recording_savegame_service.hpp"
 #include "tests/support/silent_analytics.hpp"
+#include "tests/support/test_links.hpp"
 
 namespace rate_us {
 namespace {
@@ -102,10 +103,7 @@ protected:
     board::GameBoardAnimationService boardAnimations{disposer};
     engine::time::FakeClock clock{DateTime(2026, 5, 1, 9, 30, 0, engine::time::DateTimeKind::Utc)};
     engine::platform::RecordingLinkOpener opener;
-    links::LinksConfig linksConfig = links::LinksConfig::Parse(R"({"androidStoreId": "com.fernwick.game",
-        "appleStoreId": "123", "androidStoreAppLink": "market://details?id=",
-        "androidStoreWebLink": "https://store.example/?id=", "iosStoreAppLink": "itms-apps://store.example/app/id",
-        "privacyPolicyLink": "https://fernwick.example/privacy", "feedbackAddress": "feedback@fernwick.example"})");
+    links::LinksConfig linksConfig = test_support::TestLinks();
     NoPlatform platform;
     links::AppStoreHelper appStore{linksConfig, platform, opener};
     links::EmailUtility email{opener};

@@ -16,6 +16,7 @@
 #include "game/services/settings/settings_model.hpp"
 #include "game/services/settings/settings_popup_controller.hpp"
 #include "tests/game/frame/popups/click.hpp"
+#include "tests/support/test_links.hpp"
 
 namespace settings {
 namespace {
@@ -63,13 +64,6 @@ struct DesktopPlatform final : engine::platform::IPlatformInfo {
     bool IsDebugBuild() const override { return false; }
 };
 
-links::LinksConfig TestLinks() {
-    return links::LinksConfig::Parse(R"({"androidStoreId": "com.fernwick.game", "appleStoreId": "123",
-        "androidStoreAppLink": "market://details?id=", "androidStoreWebLink": "https://store.example/?id=",
-        "iosStoreAppLink": "itms-apps://store.example/app/id", "privacyPolicyLink": "https://fernwick.example/privacy",
-        "feedbackAddress": "feedback@fernwick.example"})");
-}
-
 class SettingsPopupTest : public ::testing::Test {
 protected:
     SettingsPopupTest() {
@@ -102,7 +96,7 @@ protected:
     engine::tween::TweenManager tweens;
     SwitchLog log;
     engine::platform::RecordingLinkOpener opener;
-    links::LinksConfig config = TestLinks();
+    links::LinksConfig config = test_support::TestLinks();
     DesktopPlatform platform;
     links::AppStoreHelper appStore{config, platform, opener};
     links::EmailUtility email{opener};
