@@ -30,7 +30,7 @@ QuestsConfig QuestsConfig::Parse(const std::string& text, const std::string& fil
         settings.Description = entry.String("description");
         settings.TargetParam = entry.IntOr("targetParam", 0, 0);
         settings.TargetAmount = entry.Int("targetAmount", 1);
-        settings.SpinRewardAmount = static_cast<uint32_t>(entry.Int("spinRewardAmount", 1));
+        settings.SpinRewardAmount = static_cast<uint32_t>(entry.IntOr("spinRewardAmount", 1, 1));
         types.insert(settings.Type);
         config._questList.push_back(std::move(settings));
     }

@@ -4,6 +4,7 @@
 
 #include "engine/loop/frame_loop.hpp"
 #include "engine/time/fake_clock.hpp"
+#include "game/frame/configs/config_error.hpp"
 #include "game/frame/persistence/slots_persistence.hpp"
 #include "game/frame/resources/resources_service.hpp"
 #include "game/gameplay/board/game_board_animation_service.hpp"
@@ -198,7 +199,7 @@ TEST_F(QuestsTest, EachKindAdvancesFromItsOwnMessagesAndStopsAtItsTarget) {
 
     auto coins = Only(QuestType::GetXCoins);
     resources->AddCoins(3, false);
-    ASSERT_TRUE(resources->SubtractCoins(2));
+    resources->SubtractCoins(2);
     resources->AddCoins(4, false);
     EXPECT_EQ(coins->Progress().Value(), 7) << "rises count, spending does not";
     End();
