@@ -13,13 +13,14 @@ namespace {
 
 constexpr int KQuestId = 4;  // "Make 15 chains"
 
-// Level 6 with every tutorial done but the quests', three level-2 elements in the
-// bottom row, and one quest a chain short of its target.
+// Level 6 with every tutorial done but the quests', low elements only (nothing the
+// goal collects), three level-1 elements in the bottom row, and one quest a chain
+// short of its target.
 void PrepareSave(const FernwickDevice& device) {
     nlohmann::json rows = nlohmann::json::array();
     for (int y = 0; y < 5; ++y) {
         nlohmann::json elements = nlohmann::json::array();
-        for (int x = 0; x < 5; ++x) elements.push_back(y == 0 ? (x < 3 ? 2 : 4) : 3 + (x + y) % 3);
+        for (int x = 0; x < 5; ++x) elements.push_back(y == 0 ? (x < 3 ? 1 : 2) : 1 + (x + y) % 2);
         rows.push_back({{"Elements", elements}});
     }
     const nlohmann::json save = {
@@ -41,17 +42,21 @@ void PrepareSave(const FernwickDevice& device) {
 TEST(FernwickQuests, AChainFinishesAQuestAndItsClaimPaysAndCoolsTheSlotDown) {
     FernwickDevice device("QuestsClaim");
     PrepareSave(device);
+    // The quests tutorial points at the button first: opening the quests ends it and
+    // frees the board.
     const std::string script = "220 tap WelcomeScreenView/playButton\n"
                                "460 tap MapLevelView_6/button\n"
-                               "800 down ElementView_0_0/elementSprite\n"
-                               "803 move ElementView_1_0/elementSprite\n"
-                               "806 move ElementView_2_0/elementSprite\n"
-                               "809 up ElementView_2_0/elementSprite\n"
-                               "900 tap questsButton\n"
-                               "960 tap QuestsPopupView/Content/QuestElementView_0/unlocked/claimButton\n";
-    const auto run = device.Run(1100, script,
-                                {"--ui-dump", "950:" + device.File("quests.json").string(), "--screenshot",
-                                 "950:" + device.File("quests.png").string()});
+                               "800 tap questsButton\n"
+                               "860 tap QuestsPopupView/Content/closeButton\n"
+                               "920 down ElementView_0_0/elementSprite\n"
+                               "923 move ElementView_1_0/elementSprite\n"
+                               "926 move ElementView_2_0/elementSprite\n"
+                               "929 up ElementView_2_0/elementSprite\n"
+                               "1000 tap questsButton\n"
+                               "1070 tap QuestsPopupView/Content/QuestElementView_0/unlocked/claimButton\n";
+    const auto run = device.Run(1200, script,
+                                {"--ui-dump", "1060:" + device.File("quests.json").string(), "--screenshot",
+                                 "1060:" + device.File("quests.png").string()});
     ASSERT_EQ(run.exitCode, 0) << run.log;
 
     const auto dump = device.ReadJson("quests.json");

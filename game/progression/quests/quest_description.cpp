@@ -1,5 +1,7 @@
 #include "game/progression/quests/quest_description.hpp"
 
+#include "game/gameplay/core/booster_type.hpp"
+
 namespace quests {
 
 std::string FormatDescription(const std::string& text, const std::vector<std::string>& values) {
@@ -18,7 +20,21 @@ std::string FormatDescription(const std::string& text, const std::vector<std::st
     return formatted;
 }
 
-std::vector<std::string> DescriptionValues(const QuestSettings& settings, const std::string& boosterName) {
+namespace {
+
+std::string BoosterName(int type) {
+    switch (static_cast<boosters::BoosterType>(type)) {
+        case boosters::BoosterType::Organize: return "Organize";
+        case boosters::BoosterType::Evolve: return "Evolve";
+        case boosters::BoosterType::Swap: return "Swap";
+        case boosters::BoosterType::Combine: return "Combine";
+    }
+    return "booster";
+}
+
+}  // namespace
+
+std::vector<std::string> DescriptionValues(const QuestSettings& settings) {
     switch (settings.Type) {
         case QuestType::ConnectXElementsYTimes:
             return {std::to_string(settings.TargetParam), std::to_string(settings.TargetAmount)};
@@ -28,7 +44,7 @@ std::vector<std::string> DescriptionValues(const QuestSettings& settings, const 
         case QuestType::SpinXTimes:
             return {std::to_string(settings.TargetAmount)};
         case QuestType::UseSpecificBooster:
-            return {boosterName};
+            return {BoosterName(settings.TargetParam)};
         default:
             return {};
     }

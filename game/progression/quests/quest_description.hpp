@@ -11,7 +11,7 @@ namespace quests {
 std::string FormatDescription(const std::string& text, const std::vector<std::string>& values);
 
 // The values a quest's type shows: the shortest chain and the number of chains, the
-// target, or the booster's name (by `boosterName`); none for the other types.
-std::vector<std::string> DescriptionValues(const QuestSettings& settings, const std::string& boosterName);
+// target, or the booster's name; none for the other types.
+std::vector<std::string> DescriptionValues(const QuestSettings& settings);
 
 }  // namespace quests

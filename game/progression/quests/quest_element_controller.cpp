@@ -51,11 +51,7 @@ void QuestElementController::SetupView(const QuestModelPtr& questModel) {
     }));
     _view.SetSkipButtonVisible(false);
     if (settings) {
-        std::string boosterName;
-        if (settings->Type == QuestType::UseSpecificBooster)
-            boosterName = _services.boosterConfig.GetBoosterSettings(static_cast<boosters::BoosterType>(settings->TargetParam))
-                              .Name();
-        _view.SetDescription(FormatDescription(settings->Description, DescriptionValues(*settings, boosterName)));
+        _view.SetDescription(FormatDescription(settings->Description, DescriptionValues(*settings)));
         _view.SetQuestIcon(_services.art.Sprite(settings->Icon).value_or(engine::gfx::Sprite{}));
     }
     _view.SetRewardAmount(fmt::format("X{}", questModel->SpinRewardAmount()));

@@ -52,8 +52,10 @@ QuestElementView& QuestElementView::Create(engine::scene::Node& parent, engine::
     fillImage.type = engine::ui::ImageType::Filled;
     fillImage.raycastTarget = false;
     view._progressFill = engine::scene::MakeWeak(fillImage);
-    view._progressText = engine::scene::MakeWeak(
-        AddLabel(bar, "progressText", 36, {}, {480, 50}, {HorizontalAlignment::Center, VerticalAlignment::Middle}));
+    auto& progressText =
+        AddLabel(bar, "progressText", 36, {}, {480, 50}, {HorizontalAlignment::Center, VerticalAlignment::Middle});
+    progressText.color = Color::White();
+    view._progressText = engine::scene::MakeWeak(progressText);
     view._rewardAmount = engine::scene::MakeWeak(AddLabel(unlocked, "rewardAmount", 44, {330, 90}, {160, 60},
                                                           {HorizontalAlignment::Center, VerticalAlignment::Middle}));
     auto& rewardIcon = popups::AddRect(unlocked, "rewardIcon", {260, 90}, {60, 60}).GetNode();
