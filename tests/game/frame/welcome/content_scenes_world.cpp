@@ -21,6 +21,7 @@
 #include "game/gameplay/particles/particle_target_service.hpp"
 #include "game/services/settings/settings_model.hpp"
 #include "tests/support/silent_analytics.hpp"
+#include "tests/support/quest_buttons_without_quests.hpp"
 
 namespace content_scenes::testing {
 
@@ -82,6 +83,7 @@ ContentScenesWorld::ContentScenesWorld(WorldSettings settings)
             return std::make_shared<settings::SettingsModel>(*c.Resolve<lifetime::IDisposer>());
         })
         .As<settings::ISettingsModel>();
+    test_support::BindQuestButtonsWithoutQuests(*game);
     game->Install(transitions::ScreenTransitionInstaller());
     game->Install(resources::ResourcesInstaller());
     game->Bind<particles::ParticleTargetService>().As<particles::IParticleTargetService>();

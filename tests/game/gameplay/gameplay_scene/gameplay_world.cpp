@@ -38,6 +38,7 @@
 #include "game/progression/slots/watch_video_for_spins_popup_view.hpp"
 #include "game/progression/slots/slot_model_installer.hpp"
 #include "game/progression/slots/slots_config.hpp"
+#include "tests/support/quest_buttons_without_quests.hpp"
 
 namespace gameplay_scene::testing {
 
@@ -133,6 +134,7 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
             return std::make_shared<settings::SettingsModel>(*c.Resolve<lifetime::IDisposer>());
         })
         .As<settings::ISettingsModel>();
+    test_support::BindQuestButtonsWithoutQuests(*game);
     game->Install(transitions::ScreenTransitionInstaller());
     game->Install(resources::ResourcesInstaller());
     game->Install(particles::ParticlesInstaller(viewsRoot));
