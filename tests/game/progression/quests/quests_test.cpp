@@ -13,9 +13,12 @@
 #include "game/gameplay/core/item_received_event.hpp"
 #include "game/gameplay/tutorial/tutorial_model.hpp"
 #include "game/progression/quests/quest_description.hpp"
+#include "game/frame/popups/view_builder.hpp"
+#include "game/progression/quests/quest_element_controller.hpp"
 #include "game/progression/quests/quests_pool_model.hpp"
 #include "game/progression/slots/slot_model.hpp"
 #include "game/progression/slots/slots_config.hpp"
+#include "tests/game/frame/popups/click.hpp"
 #include "tests/game/progression/slots/slots_fixture.hpp"
 #include "tests/support/answering_ads.hpp"
 #include "tests/support/recording_savegame_service.hpp"
@@ -277,6 +280,79 @@ TEST_F(QuestsTest, SavedQuestsAreRestoredAndUnknownOrSurplusOnesDroppedAndTopped
     EXPECT_EQ(pool->ActiveQuests()[0]->Progress().Value(), 4);
     EXPECT_EQ(pool->ActiveQuests()[1]->Id(), 103);
     EXPECT_EQ(root->_quests.ActiveQuests.size(), 3u);
+}
+
+// The announcement of a claim stays open until the test closes it.
+struct HeldAnnouncements final : rewards::IReceivedItemPresenter {
+    engine::rx::Observable<engine::rx::Unit> AnnouncementClosed() const override { return closed.AsObservable(); }
+    engine::rx::Subject<engine::rx::Unit> closed;
+};
+
+class QuestRowTest : public QuestsTest {
+protected:
+    QuestModelPtr Row(QuestType type) {
+        auto quest = Only(type);
+        view = &QuestElementView::Create(*rowRoot, Art(), 0, {});
+        row = std::make_unique<QuestElementController>(
+            0, *view,
+            QuestRowServices{*pool, config, ads, savegameService, announcements, broker, tweens, Art()}, *disposer);
+        disposer->Add(broker.Receive<rewards::ItemReceivedEvent>().Subscribe(
+            [this](const rewards::ItemReceivedEvent& event) { announced.push_back(event.Amount); }));
+        return quest;
+    }
+    void Complete() {
+        for (int i = 0; i < 10; ++i) Chain(3);
+    }
+    static engine::assets::ArtKit& Art() {
+        static engine::assets::ArtKit kit;
+        return kit;
+    }
+
+    std::shared_ptr<engine::scene::Node> rowRoot = popups::CreateCanvasRoot("rows", 0);
+    QuestElementView* view = nullptr;
+    HeldAnnouncements announcements;
+    engine::tween::TweenManager tweens;
+    std::unique_ptr<QuestElementController> row;
+    std::vector<uint32_t> announced;
+};
+
+TEST_F(QuestRowTest, AClaimPaysOnceAndTheRowTakesNoSecondPressUntilTheReplacementShows) {
+    const auto quest = Row(QuestType::ConnectElementsXTimes);
+    EXPECT_FALSE(view->ClaimButton().interactable);
+    Complete();
+    EXPECT_TRUE(view->ClaimButton().interactable);
+    const int saves = savegameService.SaveCount();
+    popups::testing::Click(view->ClaimButton());
+    popups::testing::Click(view->ClaimButton());
+    EXPECT_EQ(announced, std::vector<uint32_t>{2});
+    EXPECT_EQ(savegameService.SaveCount(), saves + 1);
+    EXPECT_EQ(pool->ActiveQuests()[0]->Progress().Value(), 0) << "the replacement is in the slot";
+
+    announcements.closed.OnNext({});
+    for (int i = 0; i < 30; ++i) tweens.Update(0, 0.05);
+    EXPECT_FLOAT_EQ(view->Transform().anchoredPosition.x, 0) << "slid out and back in";
+}
+
+TEST_F(QuestRowTest, TheDoubleClaimPaysTwiceOnlyForAFinishedAd) {
+    for (const auto& [result, paid] : {std::pair{ads::VideoResult::Failed, 0u}, std::pair{ads::VideoResult::Dismissed, 0u},
+                                      std::pair{ads::VideoResult::Finished, 4u}}) {
+        announced.clear();
+        Row(QuestType::ConnectElementsXTimes);
+        Complete();
+        ASSERT_TRUE(view->ClaimDoubleButton().interactable);
+        popups::testing::Click(view->ClaimDoubleButton());
+        popups::testing::Click(view->ClaimDoubleButton());  // ignored while the ad is pending
+        EXPECT_EQ(ads.placements.size(), 1u);
+        ads.Answer(result);
+        EXPECT_EQ(announced, paid ? std::vector<uint32_t>{paid} : std::vector<uint32_t>{}) << static_cast<int>(result);
+        ads.placements.clear();
+        row.reset();
+        End();
+    }
+    ads.ready.SetValue(false);
+    Row(QuestType::ConnectElementsXTimes);
+    Complete();
+    EXPECT_FALSE(view->ClaimDoubleButton().interactable) << "no ad ready, no double claim";
 }
 
 TEST(QuestDescriptionTest, FillsItsValuesAndLeavesStrayBracesAlone) {
