@@ -1,6 +1,7 @@
 # Helpers that turn a folder into a target. Sources are every .cpp below the folder,
-# so adding a file needs no CMake edit; includes are rooted at the repository
-# ("engine/rx/subject.hpp").
+# so adding a file needs no CMake edit; includes are spelled from the repository
+# ("engine/rx/subject.hpp"), but a library's include root holds its own folder
+# alone, so a target sees the headers of what it links and no others.
 
 set(FERNWICK_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
 if(FERNWICK_WERROR)
@@ -29,6 +30,23 @@ function(_fernwick_record target)
     set_property(GLOBAL APPEND_STRING PROPERTY FERNWICK_MODULES "${target} ${_folder} ${_deps}\n")
 endfunction()
 
+# A folder of the build tree with `folders` (repository paths) linked in under their
+# own paths: an include root that shows those folders and nothing else.
+function(_fernwick_include_root root)
+    foreach(_folder IN LISTS ARGN)
+        get_filename_component(_parent ${root}/${_folder} DIRECTORY)
+        file(MAKE_DIRECTORY ${_parent})
+        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${_folder} ${root}/${_folder} SYMBOLIC)
+    endforeach()
+endfunction()
+
+# The current folder as `target`'s own include root, handed on to what links it.
+function(_fernwick_own_headers target scope)
+    file(RELATIVE_PATH _folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    _fernwick_include_root(${CMAKE_BINARY_DIR}/include/${target} ${_folder})
+    target_include_directories(${target} ${scope} ${CMAKE_BINARY_DIR}/include/${target})
+endfunction()
+
 # fernwick_module(<target> [DEPS <targets>...]): a library from the current folder.
 function(fernwick_module target)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -42,7 +60,7 @@ function(fernwick_module target)
         add_library(${target} INTERFACE)  # headers only
         set(_scope INTERFACE)
     endif()
-    target_include_directories(${target} ${_scope} ${CMAKE_SOURCE_DIR})
+    _fernwick_own_headers(${target} ${_scope})
     target_link_libraries(${target} ${_scope} ${ARG_DEPS})
 endfunction()
 
@@ -54,7 +72,10 @@ function(fernwick_executable target)
         return()  # a folder whose sources are still to come
     endif()
     add_executable(${target} ${_sources})
-    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+    # Tests and benchmarks share their helpers across folders (tests/support, the
+    # headless worlds); the game's headers come from the libraries they link.
+    _fernwick_include_root(${CMAKE_BINARY_DIR}/include/checks tests bench)
+    target_include_directories(${target} PRIVATE ${CMAKE_BINARY_DIR}/include/checks)
     target_link_libraries(${target} PRIVATE ${ARG_DEPS})
     _fernwick_common(${target})
 endfunction()
