@@ -9,7 +9,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/assets/art_kit_provider.hpp"
 #include "engine/audio/recording_audio_backend.hpp"
 #include "engine/audio/sdl/sdl_audio_backend.hpp"
 #include "engine/input/input_script.hpp"
@@ -68,13 +67,13 @@ Application::Application(Options options)
       _dataFolder(EnsuredDataFolder(_options.dataDir)),
       _prefs(_dataFolder.Path()),
       _random(_options.seed),
-      _loop(LoopSettings(_options)),
+      _runtime(LoopSettings(_options)),
       _screen(_options.windowSize->width, _options.windowSize->height),
       _artKit(std::make_shared<engine::assets::ArtKit>(ArtSettings(_options, _dataFolder))),
       _pointer([this] { return _scenes.Roots(); }) {
     _loop.SetTargetFrameRate(_options.liveWallpaper ? 30 : 60);
     _screen.SetTestSafeAreaEnabled(_options.testSafeArea);
-    engine::assets::RegisterArtKit(_assets, _artKit);
+    _runtime.UseArtKit(_artKit);
     // A scene is shown once the pictures it asked for are painted.
     _scenes.SetReadiness([this] { return !_artKit->IsPainting(); });
 
@@ -126,9 +125,9 @@ Application::~Application() {
 }
 
 composition::EngineServices Application::Services() {
-    return {_loop,      _tweens,     _scenes,       _screen,    _templates, _assets,     *_artKit,  *_mixer,
-            *_renderer, _appEvents,  _pointer,      _dataFolder, _prefs,    _random,     _lifecycle, _network,
-            _platformInfo, *_links,  *_clipboard,   *_backToHome, _vibrator, *_liveWallpaperStarter, _clock,
+    return {_loop, _runtime.Tweens(), _scenes, _screen, _templates, _assets, *_artKit, *_mixer, *_renderer,
+            _appEvents, _pointer, _dataFolder, _prefs, _random, _lifecycle, _network, _platformInfo, *_links,
+            *_clipboard, *_backToHome, _vibrator, *_liveWallpaperStarter, _clock,
             _options.contentDir.empty() ? ContentFolder() : std::filesystem::path(_options.contentDir),
             _options.liveWallpaper, _options.fromNotification};
 }
@@ -151,6 +150,8 @@ void Application::WireDeviceEvents() {
     }));
 }
 
+// The runtime updates assets, scenes and tweens; the device's input comes first in
+// the frame and the drawing last.
 void Application::WireLoop() {
     _subscriptions.Add(_loop.Add(FramePhase::Input, [this] {
         // The screen follows the window, and the game's fitting follows the screen;
@@ -159,15 +160,6 @@ void Application::WireLoop() {
         _screen.Resize(window.WindowWidth(), window.WindowHeight());
         if (_eventPump) _eventPump->Pump(_renderer->Fit());
         if (_scriptPlayer) _scriptPlayer->InjectFrame(_loop.DeviceTime().FrameCount());
-    }));
-    _subscriptions.Add(_loop.Add(FramePhase::Update, [this] {
-        const auto& time = _loop.Time();
-        _artKit->Update();
-        _assets.Update();
-        _scenes.Update(static_cast<float>(time.DeltaTime()), static_cast<float>(time.UnscaledDeltaTime()));
-    }));
-    _subscriptions.Add(_loop.Add(FramePhase::Tweens, [this] {
-        _tweens.Update(_loop.Time().DeltaTime(), _loop.Time().UnscaledDeltaTime());
     }));
     _subscriptions.Add(_loop.Add(FramePhase::Render, [this] { RenderFrame(); }));
 }

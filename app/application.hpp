@@ -1,14 +1,13 @@
 #pragma once
 // One run of the fernwick executable: it owns the engine objects, chooses the
 // real or headless backends, feeds device events to the lifecycle streams and
-// runs the frame loop with its phases wired to the engine's systems.
+// runs the engine's frame runtime, adding the device's input and the drawing.
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/options.hpp"
 #include "engine/assets/art_kit.hpp"
-#include "engine/assets/asset_loader.hpp"
 #include "engine/audio/audio_backend.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/input/app_events.hpp"
@@ -28,12 +27,11 @@
 #include "engine/platform/live_wallpaper_starter.hpp"
 #include "engine/platform/recording_vibrator.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/runtime/frame_runtime.hpp"
 #include "engine/rx/disposable.hpp"
-#include "engine/scene/scene_manager.hpp"
 #include "engine/scene/screen.hpp"
 #include "engine/scene/template_registry.hpp"
 #include "engine/time/system_clock.hpp"
-#include "engine/tween/tween_manager.hpp"
 #include "game/composition/engine_services.hpp"
 #include "game/composition/game_composition.hpp"
 
@@ -52,7 +50,7 @@ public:
     // screenshot or UI dump was not written.
     int Run();
     // For scenario tests that drive frames themselves.
-    engine::loop::FrameLoop& Loop() { return _loop; }
+    engine::loop::FrameLoop& Loop() { return _runtime.Loop(); }
     composition::GameComposition& Game() { return *_game; }
 
 private:
@@ -71,12 +69,12 @@ private:
     engine::platform::PlatformInfo _platformInfo;
     engine::platform::RecordingVibrator _vibrator;
     engine::time::SystemClock _clock;
-    engine::loop::FrameLoop _loop;
-    engine::tween::TweenManager _tweens;
+    engine::runtime::FrameRuntime _runtime;
+    engine::loop::FrameLoop& _loop = _runtime.Loop();
+    engine::scene::SceneManager& _scenes = _runtime.Scenes();
+    engine::assets::AssetLoader& _assets = _runtime.Assets();
     engine::scene::Screen _screen;
-    engine::scene::SceneManager _scenes;
     engine::scene::TemplateRegistry _templates;
-    engine::assets::AssetLoader _assets;
     std::shared_ptr<engine::assets::ArtKit> _artKit;
     std::unique_ptr<engine::render::Renderer> _renderer;
     std::unique_ptr<engine::platform::LinkOpener> _links;

@@ -4,16 +4,12 @@
 
 namespace engine::scene {
 
-namespace {
-
-// Destroyed nodes wait here until ReleaseDestroyed(), so a callback that destroys
-// its own node (or an ancestor) never runs on freed memory.
-std::vector<std::shared_ptr<Node>>& Graveyard() {
-    static std::vector<std::shared_ptr<Node>> nodes;
-    return nodes;
+void DestroyedNodes::Release() {
+    while (!_nodes.empty()) {
+        auto released = std::move(_nodes);
+        _nodes.clear();
+    }
 }
-
-}  // namespace
 
 std::shared_ptr<Node> Node::Create(std::string name) { return std::make_shared<Node>(Private{}, std::move(name)); }
 
@@ -141,7 +137,8 @@ void Node::Attach(std::shared_ptr<Component> component) {
 void Node::Destroy() {
     if (_destroyed) return;
     auto self = shared_from_this();
-    Graveyard().push_back(self);
+    // A free tree's top node is held by whoever destroys it; any other node is not.
+    if (_parent || _keeper) KeeperOfTree().Keep(self);
     if (_parent) {
         std::erase(_parent->_children, self);
         _parent = nullptr;
@@ -166,12 +163,16 @@ void Node::DestroyTree() {
     }
 }
 
+DestroyedNodes& Node::KeeperOfTree() {
+    Node* top = this;
+    while (top->_parent) top = top->_parent;
+    if (top->_keeper) return *top->_keeper;
+    if (!top->_ownDestroyed) top->_ownDestroyed = std::make_unique<DestroyedNodes>();
+    return *top->_ownDestroyed;
+}
+
 void Node::ReleaseDestroyed() {
-    // Freeing may run destructors that destroy more nodes; loop until quiet.
-    while (!Graveyard().empty()) {
-        auto released = std::move(Graveyard());
-        Graveyard().clear();
-    }
+    if (_ownDestroyed) _ownDestroyed->Release();
 }
 
 }  // namespace engine::scene

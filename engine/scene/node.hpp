@@ -8,8 +8,9 @@
 // - ActiveInHierarchy: this node and all its ancestors are active. Components hear
 //   OnEnable/OnDisable when that changes, and OnDestroy when the node is destroyed.
 // - Destroy() detaches the node, notifies its subtree and marks it destroyed; the
-//   memory itself is released later by ReleaseDestroyed() (the scene manager calls
-//   it at the end of each frame), so destroying from inside any callback is safe.
+//   node itself waits in the DestroyedNodes of its tree (the scene manager's, which
+//   it releases at the end of each frame, or that of a free tree's top node, freed
+//   by ReleaseDestroyed()), so destroying from inside any callback is safe.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "engine/scene/component.hpp"
+#include "engine/scene/destroyed_nodes.hpp"
 #include "engine/scene/transform.hpp"
 
 namespace engine::scene {
@@ -65,8 +67,11 @@ public:
     bool ActiveInHierarchy() const;
     void Destroy();
     bool IsDestroyed() const { return _destroyed; }
-    // Frees nodes destroyed since the last call.
-    static void ReleaseDestroyed();
+    // For the top node of a tree: the nodes destroyed in it wait in `destroyed`
+    // (which must outlive the tree) instead of at this node.
+    void KeepDestroyedIn(DestroyedNodes& destroyed) { _keeper = &destroyed; }
+    // For the top node of a free tree: frees the nodes destroyed in it since the last call.
+    void ReleaseDestroyed();
 
     Transform& GetTransform() { return _transform; }
     const Transform& GetTransform() const { return _transform; }
@@ -87,6 +92,8 @@ private:
     void Attach(std::shared_ptr<Component> component);
     void NotifyActivation(bool active);
     void DestroyTree();
+    // Where a node destroyed in this node's tree waits: the keeper of its top node.
+    DestroyedNodes& KeeperOfTree();
     template <class T>
     void Collect(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
 
@@ -97,6 +104,8 @@ private:
     Transform _transform{*this};
     bool _activeSelf = true;
     bool _destroyed = false;
+    DestroyedNodes* _keeper = nullptr;
+    std::unique_ptr<DestroyedNodes> _ownDestroyed;  // a free tree's, made at its first destroyed node
 };
 
 template <class T, class... Args>

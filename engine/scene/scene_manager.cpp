@@ -80,7 +80,7 @@ void SceneManager::Update(float scaledDelta, float unscaledDelta) {
         Perform(pending);
     }
     UpdateComponents(scaledDelta, unscaledDelta);
-    Node::ReleaseDestroyed();
+    _destroyed.Release();
 }
 
 void SceneManager::Perform(const Pending& pending) {
@@ -120,6 +120,7 @@ void SceneManager::Perform(const Pending& pending) {
 void SceneManager::Load(Entry& entry) {
     Scene& scene = *entry.scene;
     scene._root = Node::Create(scene.Name());
+    scene._root->KeepDestroyedIn(_destroyed);
     _loaded.push_back(&scene);
     if (!_active) _active = &scene;
     try {

@@ -33,7 +33,7 @@ public:
     using UnloadAction = std::function<void()>;
     using SceneBuilder = std::function<UnloadAction(Node& root)>;
 
-    SceneManager() = default;
+    SceneManager() { _persistentRoot->KeepDestroyedIn(_destroyed); }
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
 
@@ -64,7 +64,8 @@ public:
 
     // One frame: shows the scene waiting to be when it is ready, or else performs
     // the oldest pending operation; updates the components of the loaded scenes,
-    // then releases the nodes destroyed meanwhile.
+    // then releases the nodes destroyed meanwhile in the scenes and under the
+    // persistent root.
     void Update(float scaledDelta, float unscaledDelta);
 
 private:
@@ -89,6 +90,7 @@ private:
     void Unload(Entry& entry);
     void UpdateComponents(float scaledDelta, float unscaledDelta);
 
+    DestroyedNodes _destroyed;  // declared first: outlives every tree it keeps nodes of
     std::map<int, Entry> _entries;
     std::vector<Scene*> _loaded;
     Scene* _active = nullptr;

@@ -15,14 +15,14 @@ namespace composition {
 
 using scenes::SceneIndex;
 
-GameComposition::GameComposition(EngineServices services)
+GameComposition::GameComposition(EngineServices services, SdkInstallers sdk)
     : _application(engine::di::Context::CreateRoot()),
       _scenes(services.scenes, _application),
       _openedFromNotification(services.openedFromNotification) {
     _application->Install(EngineInstaller(services));
     _application->Install(ConfigInstaller(services.contentFolder));
     _application->Install(ProjectInstaller(services.contentFolder, services.liveWallpaperMode));
-    RegisterScenes();
+    RegisterScenes(std::move(sdk));
     _application->Start();
     _tick = services.loop.Add(engine::loop::FramePhase::Tick, [this] { _application->Tick(); });
     services.scenes.LoadSceneAsync(SceneIndex::INIT);
@@ -33,14 +33,15 @@ GameComposition::~GameComposition() {
     _application->End();
 }
 
-void GameComposition::RegisterScenes() {
+void GameComposition::RegisterScenes(SdkInstallers sdk) {
     _scenes.Register(SceneIndex::INIT, "Init", [](engine::di::Context& context, engine::scene::Node& root) {
         auto camera = root.CreateChild("InitCamera");
         context.Install(consent::InitSceneInstaller(camera));
     });
     _scenes.Register(SceneIndex::GAMECONTEXT, "GameContext",
-                     [opened = _openedFromNotification](engine::di::Context& context, engine::scene::Node& root) {
-                         context.Install(GameContextInstaller(root, opened));
+                     [opened = _openedFromNotification, sdk = std::move(sdk)](engine::di::Context& context,
+                                                                               engine::scene::Node& root) {
+                         context.Install(GameContextInstaller(root, opened, sdk));
                      });
     _scenes.Register(SceneIndex::WELCOME, "Welcome", welcome::InstallWelcomeScene);
     _scenes.Register(SceneIndex::MAP, "Map", chapter_map::InstallMapScene);

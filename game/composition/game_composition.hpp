@@ -9,12 +9,15 @@
 #include "engine/rx/disposable.hpp"
 #include "game/composition/engine_services.hpp"
 #include "game/composition/scene_contexts.hpp"
+#include "game/composition/sdk_installers.hpp"
 
 namespace composition {
 
 class GameComposition final {
 public:
-    explicit GameComposition(EngineServices services);
+    // `sdk`: the installers that reach the device's SDKs, the device's own unless a
+    // headless test hands in doubles.
+    explicit GameComposition(EngineServices services, SdkInstallers sdk = SdkInstallers::Device());
     GameComposition(const GameComposition&) = delete;
     GameComposition& operator=(const GameComposition&) = delete;
     ~GameComposition();
@@ -23,7 +26,7 @@ public:
     const SceneContexts& Scenes() const { return _scenes; }
 
 private:
-    void RegisterScenes();
+    void RegisterScenes(SdkInstallers sdk);
 
     std::shared_ptr<engine::di::Context> _application;
     SceneContexts _scenes;

@@ -28,10 +28,8 @@
 #include "game/gameplay/tutorial/tutorial_installer.hpp"
 #include "game/gameplay/upgrades/upgrades_installer.hpp"
 #include "game/progression/slots/slot_model_installer.hpp"
-#include "game/services/ads/ads_installer.hpp"
 #include "game/progression/quests/quests_installer.hpp"
 #include "game/progression/rate_us/rate_us_installer.hpp"
-#include "game/services/analytics/analytics_installer.hpp"
 #include "game/services/notifications/desktop_notification_centre.hpp"
 #include "game/services/notifications/push_notification_installer.hpp"
 #include "game/services/settings/settings_installer.hpp"
@@ -61,7 +59,7 @@ void GameContextInstaller::InstallBindings(Context& context) {
     context.Install(savegame::SavegameInstaller(savegameService));
     context.Install(persistence::PersistenceInstaller());
 
-    context.Install(analytics::AnalyticsInstaller());
+    _sdk.analytics(context);
     context.Install(audio::AudioInstaller());
     context.Install(vibration::VibrationInstaller());
     context.Install(pausing::PauseInstaller());
@@ -69,7 +67,7 @@ void GameContextInstaller::InstallBindings(Context& context) {
     context.Install(transitions::ScreenTransitionInstaller());
     context.Install(particles::ParticlesInstaller(context.Resolve<engine::scene::SceneManager>()->PersistentRoot()));
     context.Install(upgrades::UpgradesInstaller());
-    context.Install(ads::AdsInstaller());
+    _sdk.ads(context);
     context.Install(busy::ActivityIndicatorInstaller());
     context.Install(message::GenericMessageInstaller());
     context.Install(tutorial::TutorialInstaller());

@@ -5,6 +5,7 @@
 
 #include "engine/di/installer.hpp"
 #include "engine/scene/node.hpp"
+#include "game/composition/sdk_installers.hpp"
 
 namespace composition {
 
@@ -13,14 +14,16 @@ namespace composition {
 // `openedFromNotification` the notification the run was started from, if any.
 class GameContextInstaller final : public engine::di::Installer {
 public:
-    GameContextInstaller(engine::scene::Node& sceneRoot, std::optional<int64_t> openedFromNotification)
-        : _sceneRoot(sceneRoot), _openedFromNotification(openedFromNotification) {}
+    GameContextInstaller(engine::scene::Node& sceneRoot, std::optional<int64_t> openedFromNotification,
+                         SdkInstallers sdk)
+        : _sceneRoot(sceneRoot), _openedFromNotification(openedFromNotification), _sdk(std::move(sdk)) {}
 
     void InstallBindings(engine::di::Context& context) override;
 
 private:
     engine::scene::Node& _sceneRoot;
     std::optional<int64_t> _openedFromNotification;
+    SdkInstallers _sdk;
 };
 
 }  // namespace composition

@@ -13,11 +13,9 @@
 #include "engine/input/input_script.hpp"
 #include "engine/input/input_script_player.hpp"
 #include "engine/input/pointer_router.hpp"
-#include "engine/loop/frame_loop.hpp"
+#include "engine/runtime/frame_runtime.hpp"
 #include "engine/rx/subject.hpp"
-#include "engine/scene/scene_manager.hpp"
 #include "engine/time/fake_clock.hpp"
-#include "engine/tween/tween_manager.hpp"
 
 namespace test_support {
 
@@ -58,15 +56,16 @@ inline int PlayInputScript(engine::loop::FrameLoop& loop, engine::input::Pointer
 }
 
 // The engine's side of a headless world: its scratch folder, a clock at noon of
-// 1 May 2024, the application's pause and quit signals, a fixed-step unpaced frame
-// loop, the scene manager and the tweens. A world derives from it so that all of
-// these outlive the world's contexts.
+// 1 May 2024, the application's pause and quit signals, and the engine's frame
+// runtime on a fixed, unpaced step (loop, tweens, scenes and assets updated in the
+// game's own frame order). A world derives from it so that all of these outlive the
+// world's contexts.
 struct HeadlessRun {
     // `name` names the scratch folder under `group`.
     HeadlessRun(std::string_view group, const std::string& name)
         : folder(ScratchFolder(group, name)),
           clock(engine::time::DateTime(2024, 5, 1, 12, 0, 0, engine::time::DateTimeKind::Utc)),
-          loop({.fixedStep = true, .paced = false}) {}
+          runtime({.fixedStep = true, .paced = false}) {}
 
     void RunFrames(int count) { test_support::RunFrames(loop, count); }
 
@@ -74,9 +73,11 @@ struct HeadlessRun {
     engine::time::FakeClock clock;
     engine::rx::Subject<bool> appPaused;
     engine::rx::Subject<engine::rx::Unit> appQuit;
-    engine::loop::FrameLoop loop;
-    engine::scene::SceneManager sceneManager;
-    std::shared_ptr<engine::tween::TweenManager> tweens = std::make_shared<engine::tween::TweenManager>();
+    engine::runtime::FrameRuntime runtime;
+    engine::loop::FrameLoop& loop = runtime.Loop();
+    engine::scene::SceneManager& sceneManager = runtime.Scenes();
+    engine::assets::AssetLoader& assets = runtime.Assets();
+    std::shared_ptr<engine::tween::TweenManager> tweens = Borrowed(runtime.Tweens());
 };
 
 }  // namespace test_support

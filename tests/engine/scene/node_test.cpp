@@ -20,7 +20,7 @@ std::vector<std::string> Names(const Node& node) {
 
 class NodeTest : public ::testing::Test {
 protected:
-    void TearDown() override { Node::ReleaseDestroyed(); }
+    void TearDown() override { root->ReleaseDestroyed(); }
 
     std::shared_ptr<Node> root = Node::Create("Root");
     std::vector<std::string> log;
@@ -142,7 +142,7 @@ TEST_F(NodeTest, AComponentMayDestroyItsOwnNodeFromAHook) {
     root->Find("Doomed")->GetComponent<RecordingComponent>()->Update(0, 0);
     ASSERT_FALSE(weakNode.expired());
     EXPECT_EQ(weakNode.lock()->Name(), "still reachable");
-    Node::ReleaseDestroyed();
+    root->ReleaseDestroyed();
     EXPECT_TRUE(weakNode.expired());
 }
 
@@ -160,7 +160,7 @@ TEST_F(NodeTest, WeakHandlesReportNullOrDestroyed) {
     EXPECT_TRUE(IsNullOrDestroyed(node));
     EXPECT_TRUE(IsNullOrDestroyed(handle));
     child.reset();
-    Node::ReleaseDestroyed();
+    root->ReleaseDestroyed();
     EXPECT_TRUE(node.expired());
     EXPECT_TRUE(IsNullOrDestroyed(handle));
 }
@@ -170,7 +170,7 @@ TEST_F(NodeTest, AComponentOutlivingItsNodeRefusesToReachIt) {
     std::shared_ptr<Component> kept = child->AddComponent<RecordingComponent>(log, "c").shared_from_this();
     child->Destroy();
     child.reset();
-    Node::ReleaseDestroyed();
+    root->ReleaseDestroyed();
     EXPECT_THROW(kept->GetNode(), std::logic_error);
 }
 

@@ -163,7 +163,6 @@ TEST_F(RectTransformTest, CameraCanvasGoesThroughItsCamera) {
     EXPECT_EQ(canvas.GetCamera(), nullptr);
     EXPECT_TRUE(canvas.IsOverlay());
     ExpectRect(rect.ScreenRect(), {440, 910, 200, 100});
-    Node::ReleaseDestroyed();
 }
 
 TEST_F(RectTransformTest, OutsideACanvasTheScreenRectIsEmpty) {

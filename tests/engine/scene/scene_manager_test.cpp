@@ -276,5 +276,26 @@ TEST_F(SceneManagerTest, ABuiltSceneWaitsUnseenUntilItIsReadyAndLaterOperationsW
     EXPECT_THAT(LoadedIndices(), ElementsAre(0, 1, 2));
 }
 
+TEST_F(SceneManagerTest, EachManagerReleasesTheNodesDestroyedInItsOwnTrees) {
+    SceneManager other;
+    LoadNow(1);
+    std::weak_ptr<Node> inScene = manager.GetSceneByBuildIndex(1).Root()->CreateChild("Gone");
+    std::weak_ptr<Node> persistent = manager.PersistentRoot()->CreateChild("GoneToo");
+    inScene.lock()->Destroy();
+    persistent.lock()->Destroy();
+
+    other.Update(0, 0);
+    EXPECT_FALSE(inScene.expired()) << "another manager's frame leaves them be";
+    EXPECT_FALSE(persistent.expired());
+    manager.Update(0, 0);
+    EXPECT_TRUE(inScene.expired());
+    EXPECT_TRUE(persistent.expired());
+
+    std::weak_ptr<Node> sceneRoot = manager.GetSceneByBuildIndex(1).Root()->shared_from_this();
+    manager.UnloadSceneAsync(1);
+    manager.Update(0, 0);
+    EXPECT_TRUE(sceneRoot.expired()) << "an unloaded scene's tree goes with the frame that unloads it";
+}
+
 }  // namespace
 }  // namespace engine::scene

@@ -23,7 +23,7 @@ TEST(TemplateRegistryTest, InstantiateBuildsFreshCopiesUnderTheParent) {
     TemplateRegistry::Destroy(*first);
     EXPECT_TRUE(first->IsDestroyed());
     EXPECT_EQ(parent->ChildCount(), 1);
-    Node::ReleaseDestroyed();
+    parent->ReleaseDestroyed();
 }
 
 TEST(TemplateRegistryTest, MistakesAreReportedByName) {

@@ -59,7 +59,6 @@ TEST_F(ReactiveButtonTest, ClicksArriveWhileInteractableAndTheSwitchIsTheButtons
 
 TEST_F(ReactiveButtonTest, ADestroyedButtonIsNeverInteractableAndHasNoClicks) {
     canvas->Destroy();
-    Node::ReleaseDestroyed();
     EXPECT_FALSE(reactive->Interactable());
     reactive->SetInteractable(true);
     bool completed = false;
@@ -75,7 +74,7 @@ TEST(OverlayCameraViewTest, GivesItsCameraUntilTheCameraIsDestroyed) {
     EXPECT_EQ(view.GetCamera(), &camera);
     cameraNode->Destroy();
     EXPECT_EQ(view.GetCamera(), nullptr);
-    Node::ReleaseDestroyed();
+    root->ReleaseDestroyed();
     EXPECT_EQ(view.GetCamera(), nullptr);
 }
 

@@ -92,14 +92,7 @@ ContentScenesWorld::ContentScenesWorld(WorldSettings settings)
     game->Install(level::LevelInstaller());
     game->Start();
 
-    using engine::loop::FramePhase;
-    phases.push_back(loop.Add(FramePhase::Tick, [this] { application->Tick(); }));
-    phases.push_back(loop.Add(FramePhase::Update, [this] {
-        sceneManager.Update(static_cast<float>(loop.Time().DeltaTime()),
-                            static_cast<float>(loop.Time().UnscaledDeltaTime()));
-    }));
-    phases.push_back(loop.Add(FramePhase::Tweens,
-                              [this] { tweens->Update(loop.Time().DeltaTime(), loop.Time().UnscaledDeltaTime()); }));
+    phases.push_back(loop.Add(engine::loop::FramePhase::Tick, [this] { application->Tick(); }));
 }
 
 ContentScenesWorld::~ContentScenesWorld() {

@@ -6,7 +6,8 @@
 // transitions with their covers) -> one context per content
 // scene, made when its scene loads and ended when it unloads. Scene 0 stays loaded
 // and holds the covers and the overlay camera. Sounds and upgrades are recording
-// fakes. Frames run on a fixed step; the pointer goes through engine/input.
+// fakes. Frames run on the engine's frame runtime at a fixed step; the pointer goes
+// through engine/input.
 #include <filesystem>
 #include <functional>
 #include <map>

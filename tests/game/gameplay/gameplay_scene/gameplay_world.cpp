@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/art_kit_provider.hpp"
 #include "engine/loop/frame_scheduler.hpp"
 #include "engine/platform/platform_info.hpp"
 #include "engine/platform/text_file.hpp"
@@ -75,7 +74,7 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
     application->BindInstance(tweens).AsSelf();
     auto artKit = MakeArtKit();
     application->BindInstance(artKit).AsSelf();
-    engine::assets::RegisterArtKit(assets, artKit);
+    runtime.UseArtKit(artKit);
     application->BindInstance(Borrowed(assets)).AsSelf();
     application->BindInstance(Borrowed(loop)).AsSelf();
     application->BindInstance(std::make_shared<engine::platform::Random>(7)).AsSelf();
@@ -120,7 +119,7 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
     game->Install(persistence::PersistenceInstaller());
     // Drawn as the game draws it, above the gameplay camera.
     game->BindInstance(controls::OverlayCameraView::Create(*viewsRoot)).AsSelf();
-    game->BindInstance(std::make_shared<NoAds>()).As<ads::IAdsService>();
+    game->BindInstance(std::make_shared<test_support::NoAds>()).As<ads::IAdsService>();
     game->BindInstance(audio).As<audio::IAudioService>();
     game->BindInstance(vibration).As<vibration::IVibrationService>();
     game->BindInstance(std::make_shared<test_support::StubUpgradeModel>()).As<upgrades::IUpgradeModel>();
@@ -173,16 +172,7 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
         return [this] { scene->End(); };
     });
 
-    using engine::loop::FramePhase;
-    phases.push_back(loop.Add(FramePhase::Tick, [this] { application->Tick(); }));
-    phases.push_back(loop.Add(FramePhase::Tweens, [this] {
-        tweens->Update(loop.Time().DeltaTime(), loop.Time().UnscaledDeltaTime());
-    }));
-    phases.push_back(loop.Add(FramePhase::LateUpdate, [this] {
-        assets.Update();
-        sceneManager.Update(static_cast<float>(loop.Time().DeltaTime()),
-                            static_cast<float>(loop.Time().UnscaledDeltaTime()));
-    }));
+    phases.push_back(loop.Add(engine::loop::FramePhase::Tick, [this] { application->Tick(); }));
 }
 
 GameplayWorld::~GameplayWorld() {

@@ -7,8 +7,9 @@
 // coins, reward particles and the coins counter's factory) -> gameplay scene,
 // loaded through the scene manager and started by its own start-up. Sounds,
 // vibration, analytics and upgrades are recording fakes; scene loading is fixed on
-// the gameplay scene unless a test moves it. Frames run on a fixed step; the
-// pointer goes through engine/input's router and script player.
+// the gameplay scene unless a test moves it. Frames run on the engine's frame
+// runtime at a fixed step; the pointer goes through engine/input's router and
+// script player.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,8 +37,8 @@
 #include "game/gameplay/elements/element_view_pool.hpp"
 #include "game/gameplay/level/game_model.hpp"
 #include "game/gameplay/tutorial/tutorial_model.hpp"
-#include "game/services/ads/i_ads_service.hpp"
 #include "tests/support/headless_world.hpp"
+#include "tests/support/no_ads.hpp"
 #include "tests/support/recording_audio_service.hpp"
 #include "tests/support/silent_analytics.hpp"
 #include "tests/support/stub_upgrade_model.hpp"
@@ -53,25 +54,6 @@ public:
     void Vibrate() override { ++vibrations; }
     vibration::VibrationType GetVibrationType() const override { return {}; }
     void SetVibrationType(vibration::VibrationType) override {}
-};
-
-// No rewarded ad is ever ready.
-class NoAds final : public ads::IAdsService {
-public:
-    const engine::rx::IReadOnlyReactiveProperty<bool>& IsRewardedAdReady() const override { return _ready; }
-    bool IsInterstitialReady() const override { return false; }
-    bool ShouldShowInterstitial() const override { return false; }
-    engine::rx::Observable<ads::AdPlacement> AdWatched() const override { return _watched.AsObservable(); }
-    void ShowRewardedAd(ads::AdCallback adCallback, ads::AdPlacement) override {
-        if (adCallback) adCallback(ads::VideoResult::Failed);
-    }
-    void ShowInterstitial(ads::AdCallback adCallback, ads::AdPlacement) override {
-        if (adCallback) adCallback(ads::VideoResult::Failed);
-    }
-
-private:
-    engine::rx::ReactiveProperty<bool> _ready{false};
-    engine::rx::Subject<ads::AdPlacement> _watched;
 };
 
 // The gameplay scene is the current one from the start; a test may set another.
@@ -124,7 +106,6 @@ public:
     int LevelStarts() const { return _levelStarts; }
 
     engine::platform::AppLifecycle lifecycle;
-    engine::assets::AssetLoader assets;
     engine::scene::TemplateRegistry templates;
     // Where the views of no scene live, as under the executable's persistent root.
     std::shared_ptr<engine::scene::Node> viewsRoot = engine::scene::Node::Create("Views");

@@ -1,0 +1,43 @@
+// The game as the executable puts it together, in-process: consent, the welcome
+// screen, the map and the first level's opening chain, on the game's own contexts
+// and frame order with only the SDK installers doubled.
+#include <gtest/gtest.h>
+
+#include "game/gameplay/level/game_model.hpp"
+#include "game/gameplay/tutorial/connect_tutorial_type.hpp"
+#include "tests/game/composition/game_world.hpp"
+
+namespace composition::testing {
+namespace {
+
+constexpr const char* KBottomRow =
+    "0 down ElementView_0_0/elementSprite\n"
+    "3 move ElementView_1_0/elementSprite\n"
+    "6 move ElementView_2_0/elementSprite\n"
+    "9 move ElementView_3_0/elementSprite\n"
+    "12 move ElementView_4_0/elementSprite\n"
+    "15 up ElementView_4_0/elementSprite\n";
+
+TEST(GameCompositionTest, ANewPlayerReachesTheFirstLevelAndItsFirstChainIsSaved) {
+    GameWorld world("first_chain");
+    ASSERT_TRUE(world.TapWhenShown("acceptButton"));
+    ASSERT_TRUE(world.TapWhenShown("WelcomeScreenView/playButton"));
+    ASSERT_TRUE(world.TapWhenShown("MapLevelView_1/button"));
+
+    auto gameModel = [&world] { return world.game->Scenes().GameContext()->Resolve<level::GameModel>(); };
+    ASSERT_TRUE(world.RunUntil([&] {
+        return world.Find("ElementView_4_0/elementSprite") && gameModel()->ElementInteractionAllowed().Value();
+    }));
+
+    EXPECT_EQ(world.Play(KBottomRow), 0);
+    ASSERT_TRUE(world.RunUntil([&] { return world.Find("ElementView_2_1/elementSprite") != nullptr; }))
+        << "the board lays out the diagonal";
+    world.lifecycle.SetPaused(true);  // minimising saves
+    const auto saved = world.SavedGame();
+    EXPECT_EQ(saved.at("Statistics").at("LongestConnect").get<int>(), 5);
+    EXPECT_EQ(saved.at("Tutorial").at("ConnectTutorial").get<int>(),
+              static_cast<int>(tutorial::ConnectTutorialType::ConnectDiagonal));
+}
+
+}  // namespace
+}  // namespace composition::testing
