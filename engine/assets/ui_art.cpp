@@ -66,6 +66,12 @@ void SoftParticle(Canvas& c) {
     c.Fill(Shape::Circle({32, 32}, 30), Paint::Radial({32, 32}, 30, {1, 1, 1, 1}, {1, 1, 1, 0}));
 }
 
+// A four-pointed sparkle of the level-up bursts, white so that particles tint it.
+void StarParticle(Canvas& c) {
+    c.Fill(Shape::Circle({32, 32}, 14), Paint::Radial({32, 32}, 14, {1, 1, 1, 0.8f}, {1, 1, 1, 0}));
+    c.Fill(Shape::Star({32, 32}, 4, 30, 7), Paint::Radial({32, 32}, 30, {1, 1, 1, 1}, {1, 1, 1, 0.5f}), 2);
+}
+
 void LinkLine(Canvas& c) { c.Fill(Shape::RoundedBox({32, 12}, {32, 8}, 8), Paint::Solid(Color::White()), 3); }
 
 void CloudPuff(Canvas& c) {
@@ -133,6 +139,7 @@ const std::map<std::string, Piece>& Pieces() {
         {"progress/background", {{600, 64}, BarBackground}},
         {"progress/fill", {{600, 64}, BarFill}},
         {"particle/soft", {{64, 64}, SoftParticle}},
+        {"particle/star", {{64, 64}, StarParticle}},
         {"line/link", {{64, 24}, LinkLine}},
         {"cloud/puff", {{320, 200}, CloudPuff}},
         {"marker/current", marker(0xFFB627)},

@@ -34,6 +34,11 @@ bool IsVeiledMaterial(const scene::Material* material) {
     return name.find("blur") != std::string::npos || name.find("distort") != std::string::npos;
 }
 
+bool IsWaveMaterial(const scene::Material* material) {
+    static const int radius = scene::Material::PropertyToId("_Radius");
+    return material && material->Name().find("Wave") != std::string::npos && material->HasFloat(radius);
+}
+
 gfx::Color WithAlphaTimes(gfx::Color color, float alpha) { return color.WithAlpha(color.a * alpha); }
 
 // A texture offset ("_OffsetX", "_OffsetY", in texture widths and heights) that
@@ -87,6 +92,10 @@ void SceneDrawer::Draw(const DrawList& list) {
 }
 
 void SceneDrawer::DrawSprite(const ui::SpriteRenderer& renderer, const DrawEntry& entry, const DrawList& list) {
+    if (IsWaveMaterial(renderer.material.get())) {
+        DrawWave(*renderer.material, renderer.color);
+        return;
+    }
     if (!renderer.sprite.IsValid()) return;
     const bool masked = renderer.maskInteraction == ui::SpriteMaskInteraction::VisibleInsideMask;
     gfx::Color tint = renderer.color;
@@ -109,6 +118,39 @@ void SceneDrawer::DrawSprite(const ui::SpriteRenderer& renderer, const DrawEntry
         _painter.DrawSprite(renderer.sprite, draw);
         _painter.PopClip();
     }
+}
+
+void SceneDrawer::DrawWave(const scene::Material& wave, gfx::Color tint) {
+    static const int centerX = scene::Material::PropertyToId("_CenterX");
+    static const int centerY = scene::Material::PropertyToId("_CenterY");
+    static const int radiusId = scene::Material::PropertyToId("_Radius");
+    static const int amplitudeId = scene::Material::PropertyToId("_Amplitude");
+    const gfx::Vec2 screen = scene::Screen::Main().ReferenceSize();
+    const float unit = std::min(screen.x, screen.y);
+    const gfx::Vec2 center{wave.GetFloat(centerX) * screen.x, wave.GetFloat(centerY) * screen.y};
+    const float radius = wave.GetFloat(radiusId) * unit;
+    const float half = wave.GetFloat(amplitudeId) * KWaveThicknessPerAmplitude * unit / 2;
+    if (!std::isfinite(radius + half + center.x + center.y) || half <= 0 || radius <= 0) return;
+    const gfx::Color crest = tint.WithAlpha(tint.a * KWaveCrestAlpha);
+    const gfx::Color clear = tint.WithAlpha(0);
+    // Three circles (inside edge, crest, outside edge), two bands of quads between them.
+    const float radii[] = {std::max(0.0f, radius - half), radius, radius + half};
+    _vertices.clear();
+    _indices.clear();
+    for (int i = 0; i <= KWaveSegments; ++i) {
+        const float angle = 2 * 3.14159265f * static_cast<float>(i) / KWaveSegments;
+        const gfx::Vec2 along{std::cos(angle), std::sin(angle)};
+        for (int ring = 0; ring < 3; ++ring)
+            _vertices.push_back({center + along * radii[ring], ring == 1 ? crest : clear, {}});
+    }
+    for (int i = 0; i < KWaveSegments; ++i) {
+        for (int band = 0; band < 2; ++band) {
+            const int a = i * 3 + band;
+            const int b = a + 3;
+            _indices.insert(_indices.end(), {a, b, b + 1, a, b + 1, a + 1});
+        }
+    }
+    _painter.DrawGeometry(_vertices, _indices, nullptr);
 }
 
 void SceneDrawer::DrawLine(const ui::LineRenderer& line, const DrawEntry& entry) {

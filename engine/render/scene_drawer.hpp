@@ -6,12 +6,19 @@
 // have no shader here; such an image is drawn as a darkened veil over its rect,
 // which is how a blurred backdrop reads. An image whose material sets "_OffsetX" or
 // "_OffsetY" shows its picture repeated and shifted by that much, as a scrolling
-// texture does.
+// texture does. A world sprite whose material is a wave ("...Wave..." with
+// "_CenterX", "_CenterY", "_Radius" and "_Amplitude") is drawn as the light ring of a
+// distortion wave instead of its picture: centred at that viewport point (y running
+// down), its radius and thickness in fractions of the screen's shorter side.
 #include <vector>
 
 #include "engine/render/draw_list.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/ui/text_layout.hpp"
+
+namespace engine::scene {
+class Material;
+}  // namespace engine::scene
 
 namespace engine::ui {
 class Image;
@@ -26,6 +33,10 @@ namespace engine::render {
 class SceneDrawer final {
 public:
     static constexpr float KVeilAlpha = 0.45f;
+    // A wave's ring is this many amplitudes thick, at this alpha at its crest.
+    static constexpr float KWaveThicknessPerAmplitude = 4;
+    static constexpr float KWaveCrestAlpha = 0.55f;
+    static constexpr int KWaveSegments = 48;
 
     SceneDrawer(Painter& painter, const ui::ITextLayout& layout) : _painter(painter), _layout(layout) {}
 
@@ -33,6 +44,7 @@ public:
 
 private:
     void DrawSprite(const ui::SpriteRenderer& renderer, const DrawEntry& entry, const DrawList& list);
+    void DrawWave(const scene::Material& wave, gfx::Color tint);
     void DrawLine(const ui::LineRenderer& line, const DrawEntry& entry);
     void DrawParticles(const ui::ParticleSystem& system, const DrawEntry& entry);
     void DrawImage(const ui::Image& image, const DrawEntry& entry);

@@ -84,6 +84,9 @@ void SdlPainter::DrawGeometry(std::span<const Vertex> vertices, std::span<const 
         SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
         SDL_SetTextureAlphaMod(sdlTexture, 255);
         SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    } else {
+        // Plain colours blend by the renderer's draw mode, which an opaque FillRect may have left off.
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     }
     _vertices.clear();
     for (const Vertex& vertex : vertices) {

@@ -45,6 +45,7 @@ void InstallGameplayScene(engine::di::Context& context, engine::scene::Node& roo
     look.pixelsPerUnit = pixelsPerUnit;
     look.background = ArtSprite(artKit, "particle/soft", look.PixelsAcross(look.pictureSize * look.backgroundScale));
     look.trail = ArtSprite(artKit, "particle/soft");
+    auto effects = root.CreateChild(GameplaySceneInstaller::KEffectsGroup);
     auto hudViews = hud::CreateHudViews(root, artKit, *context.Resolve<engine::tween::TweenManager>());
     // The frame around the board moves with it when the camera pans to the slot machine.
     popups::ShowThroughCamera(hudViews.gameplayHudView->GetNode(), camera, {0, 0, 0});
@@ -53,7 +54,7 @@ void InstallGameplayScene(engine::di::Context& context, engine::scene::Node& roo
     context.Install(GameplaySceneInstaller({std::static_pointer_cast<GameCameraView>(cameraView.shared_from_this()),
                                             std::static_pointer_cast<BackgroundView>(backgroundView->shared_from_this()),
                                             std::static_pointer_cast<board::BoardView>(boardView->shared_from_this()),
-                                            elements, look, std::move(hudViews), slotMachineParent}));
+                                            elements, look, std::move(hudViews), effects, slotMachineParent}));
 }
 
 }  // namespace gameplay_scene

@@ -13,6 +13,7 @@
 #include "game/gameplay/board/board_installer.hpp"
 #include "game/gameplay/board/board_model.hpp"
 #include "game/gameplay/config/elements_config.hpp"
+#include "game/gameplay/effects/effects_installer.hpp"
 #include "game/gameplay/elements/element_controller.hpp"
 #include "game/gameplay/elements/element_sprites.hpp"
 #include "game/gameplay/elements/element_view_pool.hpp"
@@ -52,7 +53,7 @@ void GameplaySceneInstaller::InstallBindings(Context& context) {
     context.Bind<NoBoosters>().As<selection::ISelectionBoosters>();
     context.Install(selection::SelectionInstaller());
     context.Install(statistics::StatisticsInstaller());
-    context.Bind<NoElementEffects>().As<effects::IElementEffectFactory>();
+    context.Install(effects::EffectsInstaller(_views.effectsParent, _views.cameraView->Camera()));
 
     context
         .Bind<ElementSprites>([width = _views.elementViewLook.PixelsAcross(_views.elementViewLook.pictureSize)](

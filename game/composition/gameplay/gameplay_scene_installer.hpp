@@ -2,7 +2,7 @@
 // The gameplay scene's context (scene 4), as far as the game has it: the scene's
 // views, the board model, chain selection with its sounds and vibration, element
 // models, controllers and their pooled views, the board and camera controllers, the
-// goal banner, the slot machine, and last the scene's start-up. Everything else it needs (save file,
+// goal banner, the level-up effects, the slot machine, and last the scene's start-up. Everything else it needs (save file,
 // tutorial state, level progress, animation registry, pause, screen transitions,
 // audio, vibration, tweens, art kit, asset loader, the goal banner's view pool,
 // configuration) comes from the game and application contexts above it.
@@ -26,6 +26,8 @@ struct GameplaySceneViews {
     std::shared_ptr<engine::scene::Node> elementsParent;
     elements::ElementViewLook elementViewLook;
     hud::HudViews hud;
+    // Where the level-up effects play, in the board's world.
+    std::shared_ptr<engine::scene::Node> effectsParent;
     // Where the slot machine screen is built on its first show.
     std::shared_ptr<engine::scene::Node> slotMachineParent;
 };
@@ -34,6 +36,7 @@ class GameplaySceneInstaller final : public engine::di::Installer {
 public:
     static constexpr const char* KElementsGroup = "Elements";
     static constexpr const char* KSlotMachineGroup = "SlotMachine";
+    static constexpr const char* KEffectsGroup = "Effects";
 
     explicit GameplaySceneInstaller(GameplaySceneViews views) : _views(std::move(views)) {}
 

@@ -2,6 +2,7 @@
 // How installers register view pools and factories. The templates come from the
 // TemplateRegistry bound in the context or its ancestors.
 //   BindViewPool<LevelGoalView>(context, "LevelGoalView", 0, persistentRoot);
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,20 +23,22 @@ std::string PoolGroupName() {
     return (separator == std::string::npos ? name : name.substr(separator + 2)) + "Pool";
 }
 
-// Binds IViewPool<TView>; idle views wait, inactive, under a group node named after
-// the pool. Spawned views stay under the group, so a group under `groupParent` (a
-// root that is drawn) shows them; without one the group has no parent.
+// Binds IViewPool<TView> over views that `build` makes; idle views wait, inactive,
+// under a group node named after the pool. Spawned views stay under the group, so a
+// group under `groupParent` (a root that is drawn) shows them; without one the
+// group has no parent.
 template <class TView>
-void BindViewPool(engine::di::Context& context, std::string templateId, std::size_t initialSize,
-                  const std::weak_ptr<engine::scene::Node>& groupParent = {}) {
+void BindViewPool(engine::di::Context& context, std::function<std::shared_ptr<engine::scene::Node>(engine::di::Context&)> build,
+                  std::size_t initialSize, const std::weak_ptr<engine::scene::Node>& groupParent = {}) {
     using Pool = typename ViewPool<TView>::Pool;
     const std::string group = PoolGroupName<TView>();
     auto groupNode = engine::scene::Node::Create(group);
     if (auto parent = groupParent.lock()) parent->AddChild(groupNode);
     context.BindPool<Pool>(
         group,
-        [groupNode, templateId = std::move(templateId)](engine::di::Context& c) {
-            auto node = c.Resolve<engine::scene::TemplateRegistry>()->Instantiate(templateId, groupNode.get());
+        [groupNode, build = std::move(build)](engine::di::Context& c) {
+            auto node = build(c);
+            groupNode->AddChild(node);
             return ViewOf<TView>(*node);
         },
         [](TView& view) {
@@ -52,6 +55,19 @@ void BindViewPool(engine::di::Context& context, std::string templateId, std::siz
             return std::make_shared<ViewPool<TView>>(c.Resolve<Pool>(), initialSize);
         })
         .template As<IViewPool<TView>>();
+}
+
+// The same over the template `templateId` of the TemplateRegistry bound in the
+// context or its ancestors.
+template <class TView>
+void BindViewPool(engine::di::Context& context, std::string templateId, std::size_t initialSize,
+                  const std::weak_ptr<engine::scene::Node>& groupParent = {}) {
+    BindViewPool<TView>(
+        context,
+        [templateId = std::move(templateId)](engine::di::Context& c) {
+            return c.Resolve<engine::scene::TemplateRegistry>()->Instantiate(templateId);
+        },
+        initialSize, groupParent);
 }
 
 // Binds IViewFactory<TView>, one per context.
