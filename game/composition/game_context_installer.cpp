@@ -6,6 +6,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/loop/frame_scheduler.hpp"
 #include "engine/time/i_device_clock.hpp"
+#include "game/collection/album/album_installer.hpp"
 #include "game/collection/rewards/stand_ins.hpp"
 #include "game/collection/shop/spins_ad_package_model.hpp"
 #include "game/composition/chapter_music.hpp"
@@ -86,6 +87,7 @@ void GameContextInstaller::InstallBindings(Context& context) {
     context.Install(rate_us::RateUsInstaller());
     context.Install(slots::SlotModelInstaller());
     context.Install(quests::QuestsInstaller());
+    context.Install(album::AlbumInstaller());
     context
         .Bind<shop::SpinsAdPackageModel>([](Context& c) {
             return std::make_shared<shop::SpinsAdPackageModel>(

@@ -12,6 +12,7 @@
 #include "game/frame/transitions/cloud_transition_view.hpp"
 #include "game/frame/transitions/screen_fading_view.hpp"
 #include "game/frame/views/view_bindings.hpp"
+#include "game/gameplay/element_discovered/element_discovered_popup_view.hpp"
 #include "game/gameplay/gameplay_scene/level_goal_view.hpp"
 #include "game/progression/level_won/win_level_view.hpp"
 #include "game/progression/quests/quests_popup_view.hpp"
@@ -40,6 +41,7 @@ void ViewTemplateInstaller::InstallBindings(engine::di::Context& context) {
     popups::BindViewTemplate<rate_us::GiveFeedbackPanelView>(context, views);
     popups::BindViewTemplate<slots::OfflineSpinsPopupView>(context, views);
     popups::BindViewTemplate<slots::WatchVideoForSpinsPopupView>(context, views);
+    popups::BindViewTemplate<element_discovered::ElementDiscoveredPopupView>(context, views);
 
     auto art = context.Resolve<engine::assets::ArtKit>();
     auto templates = context.Resolve<engine::scene::TemplateRegistry>();

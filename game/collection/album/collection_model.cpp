@@ -24,6 +24,11 @@ CollectionModel::CollectionModel(persistence::ICollectionPersistence& persistenc
                                  tutorial::ITutorialModel& tutorial, lifetime::IDisposer& disposer)
     : _persistence(persistence),
       _savegameService(savegameService),
+      _currentLevel(currentLevel),
+      _startLevel(startLevel),
+      _unlockWallpapersLevel(unlockWallpapersLevel),
+      _tutorial(tutorial),
+      _disposer(disposer),
       _collectionTabUnlocked(engine::rx::Select(persistence.HighestDiscoveredTier(), [](int tier) { return tier > 0; })),
       _wallpapersTabUnlocked(engine::rx::Select(
           tutorial.WallpapersTutorial(), [](TutorialProgressType state) { return state != TutorialProgressType::Locked; })),
@@ -33,29 +38,36 @@ CollectionModel::CollectionModel(persistence::ICollectionPersistence& persistenc
           return KElementsPerTier * tier + KElementsPerTier;
       })) {
     _duplicateWallpapers.SetValue(CountDuplicates());
+}
 
-    if (tutorial.WallpapersTutorial().Value() == TutorialProgressType::Locked) {
-        auto unlock = std::make_shared<engine::rx::SerialDisposable>();
-        std::weak_ptr<engine::rx::SerialDisposable> weak = unlock;
-        unlock->Set(startLevel.Subscribe([&currentLevel, &tutorial, unlockWallpapersLevel, weak](engine::rx::Unit) {
-            if (currentLevel.Value() != unlockWallpapersLevel) return;
-            tutorial.WallpapersTutorial().SetValue(TutorialProgressType::InProgress);
-            if (auto self = weak.lock()) self->Dispose();
-        }));
-        disposer.Add(unlock);
-    }
+void CollectionModel::Initialize() {
+    ArmWallpapersUnlock();
+    ArmCollectionTabUnlock();
+}
 
-    if (tutorial.UpgradeTutorial().Value() == TutorialProgressType::Locked) {
-        auto unlock = std::make_shared<engine::rx::SerialDisposable>();
-        auto first = std::make_shared<bool>(true);
-        std::weak_ptr<engine::rx::SerialDisposable> weak = unlock;
-        unlock->Set(tutorial.UpgradeTutorial().Subscribe([this, weak, first](TutorialProgressType) {
-            if (std::exchange(*first, false)) return;  // the current value, replayed
-            if (_persistence.HighestDiscoveredTier().Value() == 0) _persistence.HighestDiscoveredTier().SetValue(1);
-            if (auto self = weak.lock()) self->Dispose();
-        }));
-        disposer.Add(unlock);
-    }
+void CollectionModel::ArmWallpapersUnlock() {
+    if (_tutorial.WallpapersTutorial().Value() != TutorialProgressType::Locked) return;
+    auto unlock = std::make_shared<engine::rx::SerialDisposable>();
+    std::weak_ptr<engine::rx::SerialDisposable> weak = unlock;
+    unlock->Set(_startLevel.Subscribe([this, weak](engine::rx::Unit) {
+        if (_currentLevel.Value() != _unlockWallpapersLevel) return;
+        _tutorial.WallpapersTutorial().SetValue(TutorialProgressType::InProgress);
+        if (auto self = weak.lock()) self->Dispose();
+    }));
+    _disposer.Add(unlock);
+}
+
+void CollectionModel::ArmCollectionTabUnlock() {
+    if (_tutorial.UpgradeTutorial().Value() != TutorialProgressType::Locked) return;
+    auto unlock = std::make_shared<engine::rx::SerialDisposable>();
+    auto first = std::make_shared<bool>(true);
+    std::weak_ptr<engine::rx::SerialDisposable> weak = unlock;
+    unlock->Set(_tutorial.UpgradeTutorial().Subscribe([this, weak, first](TutorialProgressType) {
+        if (std::exchange(*first, false)) return;  // the current value, replayed
+        if (_persistence.HighestDiscoveredTier().Value() == 0) _persistence.HighestDiscoveredTier().SetValue(1);
+        if (auto self = weak.lock()) self->Dispose();
+    }));
+    _disposer.Add(unlock);
 }
 
 bool CollectionModel::IsElementTierDiscovered(int elementValue) const {

@@ -1,7 +1,9 @@
 #pragma once
-// The album's state over the save file's Collection record. It also unlocks the
-// wallpapers tutorial when the unlock level is first started, and the Collection
-// tab (tier 1) when the upgrade feature unlocks. Lives in the game context.
+// The album's state over the save file's Collection record. From its initialise
+// hook it also unlocks the wallpapers tutorial when the unlock level is first
+// started, and the Collection tab (tier 1) when the upgrade feature unlocks, so the
+// game context arms both as it starts. Lives in the game context.
+#include "engine/di/initializable.hpp"
 #include "engine/rx/observable.hpp"
 #include "engine/rx/unit.hpp"
 #include "game/frame/lifetime/disposer.hpp"
@@ -12,7 +14,7 @@
 
 namespace album {
 
-class CollectionModel final : public ICollectionModel {
+class CollectionModel final : public ICollectionModel, public engine::di::IInitializable {
 public:
     CollectionModel(persistence::ICollectionPersistence& persistence, savegame::ISavegameService& savegameService,
                     const engine::rx::IReadOnlyReactiveProperty<int>& currentLevel,
@@ -20,6 +22,8 @@ public:
                     tutorial::ITutorialModel& tutorial, lifetime::IDisposer& disposer);
     CollectionModel(const CollectionModel&) = delete;
     CollectionModel& operator=(const CollectionModel&) = delete;
+
+    void Initialize() override;
 
     const engine::rx::IReadOnlyReactiveProperty<int>& NextElementLevelToDiscover() const override {
         return _nextElementLevelToDiscover;
@@ -57,8 +61,16 @@ private:
     int CountDuplicates() const;
     int IndexOfWallpaper(int chapter, int levelIndex) const;
 
+    void ArmWallpapersUnlock();
+    void ArmCollectionTabUnlock();
+
     persistence::ICollectionPersistence& _persistence;
     savegame::ISavegameService& _savegameService;
+    const engine::rx::IReadOnlyReactiveProperty<int>& _currentLevel;
+    engine::rx::Observable<engine::rx::Unit> _startLevel;
+    int _unlockWallpapersLevel;
+    tutorial::ITutorialModel& _tutorial;
+    lifetime::IDisposer& _disposer;
     engine::rx::ReactiveProperty<AlbumTab> _activeTab{AlbumTab::Wallpapers};
     engine::rx::ReactiveProperty<int> _duplicateWallpapers;
     engine::rx::ReadOnlyReactiveProperty<bool> _collectionTabUnlocked;

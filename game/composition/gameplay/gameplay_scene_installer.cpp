@@ -2,10 +2,13 @@
 
 #include "engine/assets/art_kit.hpp"
 #include "engine/di/context.hpp"
+#include "engine/rx/message_broker.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/composition/gameplay/background_picture.hpp"
 #include "game/frame/audio/i_audio_service.hpp"
+#include "game/frame/controls/overlay_camera_view.hpp"
 #include "game/frame/pause/i_pause_service.hpp"
+#include "game/frame/popups/popup_parts.hpp"
 #include "game/frame/scenes/i_scene_loading_service.hpp"
 #include "game/frame/transitions/i_screen_transition_service.hpp"
 #include "game/frame/vibration/i_vibration_service.hpp"
@@ -14,6 +17,8 @@
 #include "game/gameplay/board/board_model.hpp"
 #include "game/gameplay/config/elements_config.hpp"
 #include "game/gameplay/effects/effects_installer.hpp"
+#include "game/gameplay/core/i_collection_model.hpp"
+#include "game/gameplay/element_discovered/element_discovered_popup_controller.hpp"
 #include "game/gameplay/elements/element_controller.hpp"
 #include "game/gameplay/elements/element_sprites.hpp"
 #include "game/gameplay/elements/element_view_pool.hpp"
@@ -139,6 +144,15 @@ void GameplaySceneInstaller::InstallBindings(Context& context) {
         .As<level_won::IBackgroundPicture>();
     context.Install(slots::SlotInstaller(_views.slotMachineParent));
     context.Install(level_won::LevelWonInstaller());
+    context.Bind<element_discovered::ElementDiscoveredPopupController>([](Context& c) {
+        return std::make_shared<element_discovered::ElementDiscoveredPopupController>(
+            popups::PopupParts<element_discovered::ElementDiscoveredPopupView>::Resolve(c),
+            element_discovered::ElementDiscoveredPopupController::Services{
+                *c.Resolve<configs::ElementsConfig>(), *c.Resolve<album::ICollectionModel>(),
+                *c.Resolve<board::IGameBoardAnimationService>(), *c.Resolve<scenes::ISceneLoadingService>(),
+                *c.Resolve<transitions::IScreenTransitionService>(), *c.Resolve<controls::OverlayCameraView>(),
+                *c.Resolve<engine::rx::MessageBroker>(), *c.Resolve<engine::assets::ArtKit>()});
+    });
     context
         .Bind<LevelGoalController>([](Context& c) {
             return std::make_shared<LevelGoalController>(

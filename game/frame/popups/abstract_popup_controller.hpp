@@ -141,6 +141,16 @@ protected:
     // Whether the open in progress turns a closing popup back.
     bool TurningBack() const { return _turningBack; }
 
+    // For a popup whose AnimateOpen and AnimateClose start animations of its own
+    // view: the ends of those animations report here, and the close then finishes
+    // as the base's own would.
+    void OpenAnimationEnded() {
+        if (_state == PopupState::Opening) _state = PopupState::Open;
+    }
+    void CloseAnimationEnded() {
+        if (_state == PopupState::Closing) OnPopupClosedInternal();
+    }
+
     engine::tween::TweenManager& Tweens() { return _tweens; }
     audio::IAudioService& AudioService() { return _audioService; }
     lifetime::IDisposer& Disposer() { return _disposer; }

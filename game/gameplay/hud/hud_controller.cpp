@@ -12,11 +12,12 @@ HudController::HudController(HudView& view, scenes::ISceneLoadingService& sceneL
                              tutorial::ITutorialModel& tutorialModel, pausing::IPauseService& pauseService,
                              hud_coins::HudCoinsController::Factory& hudCoinsFactory,
                              resources::IResourcesService& resourcesService, audio::IAudioService& audioService,
-                             settings::ISettingsModel& settingsModel, lifetime::IDisposer& disposer)
+                             settings::ISettingsModel& settingsModel, const album::IAlbumNotice& albumNotice,
+                             lifetime::IDisposer& disposer)
     : _view(view), _sceneLoadingService(sceneLoadingService), _screenTransitionService(screenTransitionService),
       _tutorialModel(tutorialModel), _pauseService(pauseService), _hudCoinsFactory(hudCoinsFactory),
       _resourcesService(resourcesService), _audioService(audioService), _settingsModel(settingsModel),
-      _disposer(disposer) {}
+      _albumNotice(albumNotice), _disposer(disposer) {}
 
 void HudController::Initialize() {
     _disposer.Add(_view.ButtonMap().OnClick().Subscribe([this](Unit) { OnMapButtonClicked(); }));
@@ -29,6 +30,9 @@ void HudController::Initialize() {
         [this](bool active) { _view.SetOverrideHudCoinsSorting(active); }));
     _disposer.Add(_tutorialModel.WallpapersTutorial().Subscribe([this](TutorialProgressType state) {
         _view.SetOverrideMapButtonSorting(state == TutorialProgressType::InProgress);
+    }));
+    _disposer.Add(_albumNotice.RewardsWaiting().Subscribe([this](bool waiting) {
+        _view.SetMapNotificationVisible(waiting);
     }));
     lifetime::OnDisposal(_disposer, [&coins = _resourcesService.BufferedCoins()] {
         coins.Debuffer(coins.BufferedAmount());

@@ -4,7 +4,7 @@
 // map loads; the level is entered again from the map. The coins counter lives as
 // long as the scene, and the coins still held back for it when the scene ends are
 // released, so no grant is left unshown. The settings button opens the settings
-// popup; the map's notification dot waits for the album.
+// popup; the map button's dot shows while the album holds a reward to collect.
 #include <memory>
 
 #include "engine/di/initializable.hpp"
@@ -14,6 +14,7 @@
 #include "game/frame/resources/i_resources_service.hpp"
 #include "game/frame/scenes/i_scene_loading_service.hpp"
 #include "game/frame/transitions/i_screen_transition_service.hpp"
+#include "game/gameplay/core/i_album_notice.hpp"
 #include "game/gameplay/hud/hud_view.hpp"
 #include "game/gameplay/hud_coins/hud_coins_controller.hpp"
 #include "game/gameplay/tutorial/i_tutorial_model.hpp"
@@ -28,7 +29,7 @@ public:
                   tutorial::ITutorialModel& tutorialModel, pausing::IPauseService& pauseService,
                   hud_coins::HudCoinsController::Factory& hudCoinsFactory, resources::IResourcesService& resourcesService,
                   audio::IAudioService& audioService, settings::ISettingsModel& settingsModel,
-                  lifetime::IDisposer& disposer);
+                  const album::IAlbumNotice& albumNotice, lifetime::IDisposer& disposer);
     HudController(const HudController&) = delete;
     HudController& operator=(const HudController&) = delete;
 
@@ -48,6 +49,7 @@ private:
     resources::IResourcesService& _resourcesService;
     audio::IAudioService& _audioService;
     settings::ISettingsModel& _settingsModel;
+    const album::IAlbumNotice& _albumNotice;
     lifetime::IDisposer& _disposer;
     std::shared_ptr<int> _alive = std::make_shared<int>();
 };

@@ -48,7 +48,8 @@ void HudInstaller::InstallBindings(Context& context) {
                 *c.Resolve<transitions::IScreenTransitionService>(), *c.Resolve<tutorial::ITutorialModel>(),
                 *c.Resolve<pausing::IPauseService>(), *c.Resolve<hud_coins::HudCoinsController::Factory>(),
                 *c.Resolve<resources::IResourcesService>(), *c.Resolve<audio::IAudioService>(),
-                *c.Resolve<settings::ISettingsModel>(), *c.Resolve<lifetime::IDisposer>());
+                *c.Resolve<settings::ISettingsModel>(), *c.Resolve<album::IAlbumNotice>(),
+                *c.Resolve<lifetime::IDisposer>());
         })
         .AsSelf();
 }

@@ -21,13 +21,14 @@ class AlbumFixture {
 public:
     static constexpr int KUnlockWallpapersLevel = 4;
 
-    // Builds the model over the record as it stands.
+    // Builds and initialises the model over the record as it stands.
     CollectionModel& Start() {
         collection.emplace(savegame.Collection, disposer);
         slots.emplace(savegame.Slots, disposer, scheduler);
         tutorial.emplace(savegame, disposer);
         model.emplace(*collection, savegameService, currentLevel, startLevel.AsObservable(), KUnlockWallpapersLevel,
                       *tutorial, disposer);
+        model->Initialize();
         return *model;
     }
 

@@ -27,6 +27,7 @@
 #include "game/gameplay/board/board_animation_installer.hpp"
 #include "game/gameplay/board/game_board_animation_service.hpp"
 #include "game/gameplay/config/config_loader.hpp"
+#include "game/gameplay/element_discovered/element_discovered_popup_view.hpp"
 #include "game/gameplay/gameplay_scene/level_goal_view.hpp"
 #include "game/gameplay/hud_coins/hud_coins_installer.hpp"
 #include "game/gameplay/particles/particles_installer.hpp"
@@ -37,6 +38,7 @@
 #include "game/progression/slots/watch_video_for_spins_popup_view.hpp"
 #include "game/progression/slots/slot_model_installer.hpp"
 #include "game/progression/slots/slots_config.hpp"
+#include "tests/support/album_without_wallpapers.hpp"
 #include "tests/support/quest_buttons_without_quests.hpp"
 
 namespace gameplay_scene::testing {
@@ -105,6 +107,8 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
     popups::BindViewTemplate<level_won::WinLevelView>(*application, sceneManager.PersistentRoot());
     popups::BindViewTemplate<slots::OfflineSpinsPopupView>(*application, sceneManager.PersistentRoot());
     popups::BindViewTemplate<slots::WatchVideoForSpinsPopupView>(*application, sceneManager.PersistentRoot());
+    popups::BindViewTemplate<element_discovered::ElementDiscoveredPopupView>(*application,
+                                                                             sceneManager.PersistentRoot());
     application
         ->BindInstance(std::make_shared<engine::platform::PlatformInfo>(engine::platform::RuntimePlatform::Desktop, false))
         .As<engine::platform::IPlatformInfo>();
@@ -149,6 +153,7 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
         })
         .AsSelf();
     game->Install(slots::SlotModelInstaller());
+    test_support::BindAlbumWithoutWallpapers(*game);
     game->Bind<shop::SpinsAdPackageModel>([this](Context& c) {
             return std::make_shared<shop::SpinsAdPackageModel>(
                 c.Resolve<savegame::Savegame>()->Ads, *c.Resolve<persistence::ISlotsPersistence>(),

@@ -20,6 +20,11 @@ namespace {
 
 using tutorial::TutorialProgressType;
 
+struct SettableAlbumNotice final : album::IAlbumNotice {
+    const engine::rx::IReadOnlyReactiveProperty<bool>& RewardsWaiting() const override { return waiting; }
+    engine::rx::ReactiveProperty<bool> waiting{false};
+};
+
 // The gameplay top bar over a real balance, tutorial state and coins factory.
 class HudBarTest : public testing::Test {
 protected:
@@ -31,7 +36,8 @@ protected:
         _view = _viewRoot->GetComponent<hud::HudView>();
         _controller = std::make_unique<hud::HudController>(
             *_view, _sceneChange, _sceneChange, _tutorial, _pause,
-            *_context->Resolve<hud_coins::HudCoinsController::Factory>(), *_resources, _audio, _settings, *_sceneScope);
+            *_context->Resolve<hud_coins::HudCoinsController::Factory>(), *_resources, _audio, _settings, _albumNotice,
+            *_sceneScope);
         _controller->Initialize();
         Frame();
     }
@@ -60,6 +66,7 @@ protected:
     test_support::SwitchablePause _pause{true};  // the game starts paused
     test_support::RecordingAudioService _audio;
     settings::SettingsModel _settings{_gameScope};
+    SettableAlbumNotice _albumNotice;
     engine::tween::TweenManager _tweens;
     engine::assets::ArtKit _art;
     std::shared_ptr<engine::scene::Node> _viewRoot = hud::HudView::Create(_art, _tweens);
@@ -109,7 +116,15 @@ TEST_F(HudBarTest, TutorialsLiftTheCounterAndTheMapButtonWithTheirArrows) {
     EXPECT_TRUE(parts.mapButtonTutorialArrow.ActiveSelf());
     _tutorial.WallpapersTutorial().SetValue(TutorialProgressType::Finished);
     EXPECT_FALSE(parts.mapButtonCanvas.overrideSorting);
-    EXPECT_FALSE(parts.mapNotification.ActiveSelf()) << "nothing to claim without the album";
+}
+
+TEST_F(HudBarTest, TheMapDotShowsWhileTheAlbumHoldsARewardToCollect) {
+    const auto& dot = _view->GetParts().mapNotification;
+    EXPECT_FALSE(dot.ActiveSelf());
+    _albumNotice.waiting.SetValue(true);
+    EXPECT_TRUE(dot.ActiveSelf());
+    _albumNotice.waiting.SetValue(false);
+    EXPECT_FALSE(dot.ActiveSelf());
 }
 
 TEST_F(HudBarTest, CoinsStillFlyingWhenTheSceneEndsAreShownAtOnce) {

@@ -1,0 +1,71 @@
+#include "game/collection/album/album_installer.hpp"
+
+#include "engine/assets/asset_loader.hpp"
+#include "engine/di/context.hpp"
+#include "engine/rx/message_broker.hpp"
+#include "game/collection/album/album_notice.hpp"
+#include "game/collection/album/collection_model.hpp"
+#include "game/collection/wallpapers/i_wallpaper_service.hpp"
+#include "game/collection/wallpapers/wallpaper_sprite_service.hpp"
+#include "game/gameplay/config/level_config.hpp"
+#include "game/gameplay/level/game_model.hpp"
+
+namespace album {
+
+using engine::di::Context;
+using namespace wallpapers;
+
+void AlbumInstaller::InstallBindings(Context& context) {
+    context
+        .Bind<CollectionModel>([](Context& c) {
+            auto gameModel = c.Resolve<level::GameModel>();
+            return std::make_shared<CollectionModel>(
+                *c.Resolve<persistence::ICollectionPersistence>(), *c.Resolve<savegame::ISavegameService>(),
+                gameModel->CurrentLevel(), gameModel->StartLevel().AsObservable(),
+                c.Resolve<IWallpaperConfig>()->UnlockWallpapersLevel(), *c.Resolve<tutorial::ITutorialModel>(),
+                *c.Resolve<lifetime::IDisposer>());
+        })
+        .As<ICollectionModel>();
+    context
+        .Bind<WallpaperSpriteService>([](Context& c) {
+            return std::make_shared<WallpaperSpriteService>(*c.Resolve<IWallpaperConfig>(),
+                                                            *c.Resolve<configs::LevelConfig>(),
+                                                            *c.Resolve<engine::assets::AssetLoader>());
+        })
+        .As<IWallpaperSpriteService>();
+    context
+        .Bind<WallpaperModelPool>([](Context& c) {
+            return std::make_shared<WallpaperModelPool>(
+                static_cast<int>(c.Resolve<configs::LevelConfig>()->Chapters().size()),
+                c.Resolve<level::GameModel>()->HighestUnlockedLevel(), *c.Resolve<ICollectionModel>(),
+                c.Resolve<IWallpaperService>()->LiveWallpapersSupported(), *c.Resolve<lifetime::IDisposer>());
+        })
+        .As<IWallpaperModelPool>();
+    context
+        .Bind<WallpaperChapterModelPool>([](Context& c) {
+            return std::make_shared<WallpaperChapterModelPool>(
+                static_cast<int>(c.Resolve<configs::LevelConfig>()->Chapters().size()),
+                WallpaperChapterModel::Services{*c.Resolve<persistence::ICollectionPersistence>(),
+                                                *c.Resolve<persistence::ISlotsPersistence>(),
+                                                *c.Resolve<IWallpaperModelPool>(),
+                                                *c.Resolve<savegame::ISavegameService>(),
+                                                *c.Resolve<engine::rx::MessageBroker>(),
+                                                *c.Resolve<lifetime::IDisposer>()});
+        })
+        .As<IWallpaperChapterModelPool>();
+    context
+        .Bind<DuplicatesExchangeModel>([](Context& c) {
+            return std::make_shared<DuplicatesExchangeModel>(
+                *c.Resolve<ICollectionModel>(), *c.Resolve<persistence::ISlotsPersistence>(),
+                *c.Resolve<savegame::ISavegameService>(), *c.Resolve<engine::rx::MessageBroker>());
+        })
+        .As<IDuplicatesExchangeModel>();
+    context
+        .Bind<AlbumNotice>([](Context& c) {
+            return std::make_shared<AlbumNotice>(*c.Resolve<IWallpaperChapterModelPool>(),
+                                                 *c.Resolve<IDuplicatesExchangeModel>());
+        })
+        .As<IAlbumNotice>();
+}
+
+}  // namespace album

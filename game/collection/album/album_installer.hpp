@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/di/installer.hpp"
+
+namespace album {
+
+// The album of the game context: its state over the save file, the wallpaper
+// catalogue with its pictures and chapter rewards, the duplicates exchange and the
+// notice that lights the album's badges. Needs the level progress and the tutorials.
+class AlbumInstaller final : public engine::di::Installer {
+public:
+    void InstallBindings(engine::di::Context& context) override;
+};
+
+}  // namespace album
