@@ -1,5 +1,6 @@
 #include "engine/assets/icon_art.hpp"
 
+#include <cmath>
 #include <map>
 #include <numbers>
 
@@ -185,13 +186,62 @@ void Check(Canvas& c) {
     c.Fill(Shape::Stroke({{38, 64}, {56, 82}, {90, 44}}, 14), Paint::Solid(KWhite));
 }
 
+void Butterfly(Canvas& c) {
+    const Color wing = Color::FromRgb(0xFF9ED2);
+    const Color spot = Color::FromRgb(0xFFF3A0);
+    for (const float side : {-1.0f, 1.0f}) {
+        const Shape upper = Shape::Ellipse({64 + side * 30, 44}, {28, 26});
+        const Shape lower = Shape::Ellipse({64 + side * 24, 84}, {20, 22});
+        DrawGlossyShape(c, upper.Union(lower), wing, KIconStyle);
+        c.Fill(Shape::Circle({64 + side * 36, 40}, 8), Paint::Solid(spot));
+        c.Fill(Shape::Circle({64 + side * 26, 88}, 6), Paint::Solid(Lighter(wing, 0.4f)));
+    }
+    const Color body = Color::FromRgb(0x5B3A6E);
+    DrawGlossyShape(c, Shape::RoundedBox({64, 66}, {6, 34}, 6), body, {3, 2, 0.3f});
+    c.Fill(Shape::Stroke({{60, 34}, {50, 14}}, 3).Union(Shape::Stroke({{68, 34}, {78, 14}}, 3)), Paint::Solid(body));
+    c.Fill(Shape::Circle({50, 14}, 4).Union(Shape::Circle({78, 14}, 4)), Paint::Solid(body));
+}
+
+void Seed(Canvas& c) {
+    const Color glow = Color::FromRgb(0xFFF3A0);
+    c.Fill(Shape::Circle(KCenter, 56), Paint::Radial(KCenter, 56, glow.WithAlpha(0.7f), glow.WithAlpha(0)), 12);
+    const Color husk = Color::FromRgb(0xC8894A);
+    DrawGlossyShape(c, Shape::Ellipse(KCenter, {24, 32}), husk, KIconStyle);
+    c.Fill(Shape::Stroke({{64, 38}, {60, 62}, {64, 86}}, 4), Paint::Solid(Darker(husk, 0.35f)));
+    DrawGlossyShape(c, Shape::Leaf({64, 34}, {86, 12}, 14), Color::FromRgb(0x6CC46C), {3, 0, 0.3f});
+}
+
+void Lightning(Canvas& c) {
+    const Color glow = Color::FromRgb(0xBFD8FF);
+    c.Fill(Shape::Circle(KCenter, 60), Paint::Radial(KCenter, 60, glow.WithAlpha(0.8f), glow.WithAlpha(0)), 16);
+    const Shape bolt = Shape::Polygon({{76, 4}, {34, 70}, {60, 70}, {46, 124}, {96, 50}, {70, 50}});
+    c.Fill(bolt.Grown(5), Paint::Solid(KWhite.WithAlpha(0.9f)), 6);
+    DrawGlossyShape(c, bolt, Color::FromRgb(0xFFE45C), {3, 0, 0.4f});
+}
+
+// A wide crest of water, meant to be stretched across the screen.
+void Wave(Canvas& c) {
+    const Color water = Color::FromRgb(0x7FD3FF);
+    std::vector<Vec2> crest;
+    for (int i = 0; i <= 32; ++i) {
+        const float x = 128.0f * static_cast<float>(i) / 32;
+        crest.push_back({x, 44 + 10 * std::sin(x / 128 * 4 * KPi)});
+    }
+    std::vector<Vec2> body = crest;
+    body.push_back({128, 128});
+    body.push_back({0, 128});
+    c.Fill(Shape::Polygon(body), Paint::Linear({0, 40}, water.WithAlpha(0.85f), {0, 128}, water.WithAlpha(0)));
+    c.Fill(Shape::Stroke(crest, 7), Paint::Solid(KWhite.WithAlpha(0.9f)), 3);
+}
+
 using Painter = void (*)(Canvas&);
 const std::map<std::string, Painter>& Painters() {
     static const std::map<std::string, Painter> painters{
         {"coin", Coin},       {"spin", Spin},   {"organize", Organize}, {"evolve", Evolve},     {"swap", Swap},
         {"combine", Combine}, {"chest", Chest}, {"album", Album},       {"settings", Settings}, {"shop", Shop},
         {"quests", Quests},   {"lock", Lock},   {"map", Map},           {"play", Play},         {"close", Close},
-        {"star", Star},       {"check", Check}, {"slots", Slots}};
+        {"star", Star},       {"check", Check}, {"slots", Slots}, {"butterfly", Butterfly}, {"seed", Seed},
+        {"lightning", Lightning}, {"wave", Wave}};
     return painters;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The game's icons, drawn in the same glossy style as the elements on a
 // transparent square: coin, spin, the four boosters, chest, album, settings, shop,
-// quests, lock, map, play, close, star, check and slots (a slot machine).
+// quests, lock, map, play, close, star, check and slots (a slot machine); and the
+// pictures of the booster effects: butterfly, seed, lightning and wave.
 #include <optional>
 #include <string>
 #include <vector>

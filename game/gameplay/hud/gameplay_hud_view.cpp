@@ -11,6 +11,11 @@ using engine::scene::Node;
 
 namespace {
 
+// The boosters bar, in the bottom row between the upgrade and the slot buttons.
+constexpr float KBoosterSpacing = 150;
+// From the top-right corner of the safe area.
+constexpr Vec2 KQuestsPosition{-100, -470};
+
 engine::scene::CanvasGroup& AddGroup(Node& parent, std::string name) {
     auto& rect = popups::AddStretched(parent, std::move(name));
     return rect.GetNode().AddComponent<engine::scene::CanvasGroup>();
@@ -71,14 +76,24 @@ std::shared_ptr<Node> GameplayHudView::Create(engine::assets::ArtKit& art, engin
     counterText.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
     auto& slotsArrow = AddTutorialArrow(slotNode, art, "slotsButtonTutorialArrow", {0, 150});
     slotNode.SetActive(false);
-    auto& quests = QuestButtonView::Create(group.GetNode(), art, "questsButton", {180, KBottomRowY});
-    popups::AnchorAt(*quests.GetNode().GetComponent<engine::scene::RectTransform>(), {0.5f, 0});
+    // Beside the goal, at the safe area's right edge: the bottom row holds the boosters.
+    auto& quests = QuestButtonView::Create(group.GetNode(), art, "questsButton", KQuestsPosition);
+    popups::AnchorAt(*quests.GetNode().GetComponent<engine::scene::RectTransform>(), {1, 1});
 
-    auto& boosters = AddGroup(*root, "boosterCanvasGroup");
+    auto& boosters = AddGroup(bottom.GetNode(), "boosterCanvasGroup");
+    std::vector<BoosterView*> boosterViews;
+    float x = -KBoosterSpacing * 1.5f;
+    for (const auto type : {boosters::BoosterType::Organize, boosters::BoosterType::Evolve, boosters::BoosterType::Swap,
+                            boosters::BoosterType::Combine}) {
+        auto& view = BoosterView::Create(boosters.GetNode(), type, {x, KBottomRowY}, art);
+        popups::AnchorAt(*view.GetNode().GetComponent<engine::scene::RectTransform>(), {0.5f, 0});
+        boosterViews.push_back(&view);
+        x += KBoosterSpacing;
+    }
 
     root->AddComponent<GameplayHudView>(Parts{group, titles, chainPreview, goal, chapterName, levelName, upgradeButton,
-                                              upgradeProgress, upgradeCanvas, animator, lock, arrow, boosters, quests,
-                                              slot, slotsCanvas, slotsArrow, counterBackground, counterText});
+                                              upgradeProgress, upgradeCanvas, animator, lock, arrow, boosters, boosterViews,
+                                              quests, slot, slotsCanvas, slotsArrow, counterBackground, counterText});
     return root;
 }
 

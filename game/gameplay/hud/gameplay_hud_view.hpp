@@ -1,10 +1,12 @@
 #pragma once
 // The frame around the board: chapter and level titles, the goal badge, the upgrade
-// button with its progress badge and lock, the place of the boosters bar, the slot
-// machine button with its spins counter, and the quest button.
+// button with its progress badge and lock, the boosters bar with one button per
+// booster ("boosterCanvasGroup/BoosterView_<Type>", Organize to Combine from the
+// left), the slot machine button with its spins counter, and the quest button.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/art_kit.hpp"
 #include "engine/scene/canvas.hpp"
@@ -16,6 +18,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/gameplay/hud/booster_view.hpp"
 #include "game/gameplay/hud/quest_button_view.hpp"
 #include "game/gameplay/hud/target_progress_view.hpp"
 
@@ -42,6 +45,7 @@ public:
         engine::scene::Node& upgradeLock;
         engine::scene::Node& upgradeButtonTutorialArrow;
         engine::scene::CanvasGroup& boosterCanvasGroup;
+        std::vector<BoosterView*> boosterViews;
         QuestButtonView& questsButton;
         engine::ui::Button& slotButton;
         engine::scene::Canvas& slotsButtonCanvas;
@@ -62,6 +66,7 @@ public:
     engine::ui::Button& UpgradeButton() { return _parts.upgradeButton; }
     hud::TargetProgressView& UpgradeProgress() { return _parts.upgradeProgress; }
     engine::scene::CanvasGroup& BoostersCanvasGroup() { return _parts.boosterCanvasGroup; }
+    const std::vector<BoosterView*>& BoosterViews() const { return _parts.boosterViews; }
     QuestButtonView& QuestsButton() { return _parts.questsButton; }
     engine::ui::Button& SlotButton() { return _parts.slotButton; }
     const Parts& GetParts() const { return _parts; }

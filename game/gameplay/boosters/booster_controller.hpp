@@ -1,0 +1,38 @@
+#pragma once
+// One booster button: shows the stock, hides while the booster is locked, rises
+// with its arrow while the booster's tutorial asks for it, and on a tap (only while
+// the board takes input) selects or deselects the booster, or at stock 0 asks for
+// the buy popup. Everything is wired at construction and ends with `disposer`.
+#include "engine/di/factory.hpp"
+#include "engine/rx/message_broker.hpp"
+#include "engine/rx/reactive_property.hpp"
+#include "game/frame/audio/i_audio_service.hpp"
+#include "game/frame/lifetime/disposer.hpp"
+#include "game/gameplay/boosters/i_booster_model.hpp"
+#include "game/gameplay/hud/booster_view.hpp"
+
+namespace boosters {
+
+class BoosterController final {
+public:
+    using Factory = engine::di::Factory<BoosterController, hud::BoosterView&, IBoosterModel&>;
+
+    BoosterController(hud::BoosterView& view, IBoosterModel& model,
+                      const engine::rx::IReadOnlyReactiveProperty<bool>& elementInteractionAllowed,
+                      audio::IAudioService& audioService, engine::rx::MessageBroker& messageBroker,
+                      lifetime::IDisposer& disposer);
+    BoosterController(const BoosterController&) = delete;
+    BoosterController& operator=(const BoosterController&) = delete;
+
+    BoosterType Type() const { return _model.Type(); }
+
+private:
+    void OnBoosterClicked();
+
+    IBoosterModel& _model;
+    const engine::rx::IReadOnlyReactiveProperty<bool>& _elementInteractionAllowed;
+    audio::IAudioService& _audioService;
+    engine::rx::MessageBroker& _messageBroker;
+};
+
+}  // namespace boosters

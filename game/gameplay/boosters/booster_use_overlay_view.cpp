@@ -1,0 +1,60 @@
+#include "game/gameplay/boosters/booster_use_overlay_view.hpp"
+
+#include "game/frame/popups/view_builder.hpp"
+#include "game/gameplay/boosters/booster_names.hpp"
+
+namespace boosters {
+
+namespace {
+
+using engine::gfx::Color;
+using engine::gfx::Vec2;
+
+constexpr float KDimmerAlpha = 0.3f;
+constexpr Vec2 KPanelPosition{0, 590};
+constexpr Vec2 KPanelSize{940, 340};
+
+engine::ui::Text& AddLine(engine::scene::Node& parent, std::string name, float size, Vec2 position, Vec2 box) {
+    auto& text = popups::AddText(parent, std::move(name), "", size, position, box);
+    text.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
+    text.color = Color::Black();
+    text.raycastTarget = false;
+    return text;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::scene::Node> BoosterUseOverlayView::Create(engine::assets::ArtKit& art) {
+    auto root = popups::CreateCanvasRoot("BoosterUseOverlayView", KSortingOrder);
+    auto& dimmer = popups::AddStretched(*root, "dimmer").GetNode();
+    popups::AddImage(dimmer, art, "dimmer/black", Color{0, 0, 0, KDimmerAlpha}).raycastTarget = false;
+
+    auto& panel = popups::AddRect(*root, "explanationPanel", KPanelPosition, KPanelSize).GetNode();
+    popups::AddImage(panel, art, "panel/default").raycastTarget = false;
+    auto& rows = popups::AddStretched(panel, "boosterOverlays").GetNode();
+    std::array<BoosterOverlayView, 4> overlays{};
+    for (size_t i = 0; i < KBoosterTypes.size(); ++i) {
+        const BoosterType type = KBoosterTypes[i];
+        auto& row = popups::AddStretched(rows, BoosterTypeName(type)).GetNode();
+        overlays[i] = {type, &row, &AddLine(row, "title", 60, {0, 110}, {860, 80}),
+                       &AddLine(row, "description", 40, {0, 10}, {860, 120})};
+    }
+    auto& use = popups::AddButton(panel, art, "useButton", "button/green", "Use", {0, -110}, {360, 110});
+    root->AddComponent<BoosterUseOverlayView>(Parts{*root->GetComponent<engine::scene::Canvas>(), overlays, use});
+    return root;
+}
+
+void BoosterUseOverlayView::SetExplanation(BoosterType type, std::string title, std::string description) {
+    for (const auto& row : _parts.boosterOverlays) {
+        if (row.type != type) continue;
+        row.title->SetText(std::move(title));
+        row.description->SetText(std::move(description));
+    }
+}
+
+void BoosterUseOverlayView::SetBoosterType(BoosterType boosterType) {
+    for (const auto& row : _parts.boosterOverlays) row.overlay->SetActive(row.type == boosterType);
+    _parts.useButton.GetNode().SetActive(ShouldShowUseButton(boosterType));
+}
+
+}  // namespace boosters
