@@ -17,6 +17,13 @@ struct Sprite {
     std::string name;
 
     bool IsValid() const { return bitmap != nullptr && rect.width > 0 && rect.height > 0; }
+    // The same picture spanning `worldWidth` world units across, whatever its pixel
+    // size; an invalid sprite or a width of 0 or less is returned as it is.
+    Sprite WithWorldWidth(float worldWidth) const {
+        Sprite sized = *this;
+        if (IsValid() && worldWidth > 0) sized.pixelsPerUnit = static_cast<float>(rect.width) / worldWidth;
+        return sized;
+    }
     static Sprite FromBitmap(BitmapPtr bitmap, std::string name, float pixelsPerUnit = 100.0f) {
         Sprite sprite;
         sprite.rect = {0, 0, bitmap->Width(), bitmap->Height()};

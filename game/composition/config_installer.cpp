@@ -2,6 +2,7 @@
 
 #include "engine/di/context.hpp"
 #include "game/collection/wallpapers/wallpaper_config.hpp"
+#include "game/gameplay/boosters/booster_config.hpp"
 #include "game/gameplay/config/config_loader.hpp"
 #include "game/progression/quests/quests_config.hpp"
 #include "game/progression/map/map_config.hpp"
@@ -21,6 +22,8 @@ void ConfigInstaller::InstallBindings(engine::di::Context& context) {
         .AsSelf();
     context.BindInstance(std::make_shared<configs::LevelConfig>(ConfigLoader::LoadLevelConfig(_contentFolder)))
         .AsSelf();
+    context.BindInstance(std::make_shared<boosters::BoosterConfig>(boosters::BoosterConfig::Load(_contentFolder)))
+        .As<boosters::IBoosterConfig>();
     auto mapConfig = chapter_map::MapConfig::Load(_contentFolder);
     context.BindInstance(std::make_shared<chapter_map::MapConfig>(std::move(mapConfig))).AsSelf();
     context

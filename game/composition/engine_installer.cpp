@@ -2,6 +2,8 @@
 
 #include "engine/di/context.hpp"
 #include "engine/rx/message_broker.hpp"
+#include "engine/ui/sprite_atlas.hpp"
+#include "engine/ui/text.hpp"
 
 namespace composition {
 
@@ -43,6 +45,9 @@ void EngineInstaller::InstallBindings(engine::di::Context& context) {
     context.BindInstance(Borrowed(s.liveWallpaperStarter)).AsSelf();
     context.BindInstance(Borrowed(s.clock)).AsSelf();
     context.BindInstance(Borrowed(engine::rx::MessageBroker::Default())).AsSelf();
+    // Prices in texts show the coin inline: "<sprite index=0>300".
+    engine::ui::Text::SetDefaultSpriteAtlas(std::make_shared<engine::ui::SpriteAtlas>(
+        std::vector<engine::gfx::Sprite>{s.artKit.Sprite("icon/coin").value_or(engine::gfx::Sprite{})}));
 }
 
 }  // namespace composition

@@ -22,6 +22,7 @@
 #include "game/frame/savegame/savegame_service.hpp"
 #include "game/frame/transitions/screen_transition_installer.hpp"
 #include "game/frame/vibration/vibration_installer.hpp"
+#include "game/gameplay/boosters/booster_installer.hpp"
 #include "game/gameplay/board/board_animation_installer.hpp"
 #include "game/gameplay/hud_coins/hud_coins_installer.hpp"
 #include "game/gameplay/level/level_installer.hpp"
@@ -59,6 +60,7 @@ void GameContextInstaller::InstallBindings(Context& context) {
     context.BindInstance(savegameService).As<savegame::ISavegameService>().AsSelf();
     context.Install(savegame::SavegameInstaller(savegameService));
     context.Install(persistence::PersistenceInstaller());
+    context.Install(boosters::BoostersPersistenceInstaller());
 
     _sdk.analytics(context);
     context.Install(audio::AudioInstaller());

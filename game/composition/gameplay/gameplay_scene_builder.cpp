@@ -50,11 +50,12 @@ void InstallGameplayScene(engine::di::Context& context, engine::scene::Node& roo
     // The frame around the board moves with it when the camera pans to the slot machine.
     popups::ShowThroughCamera(hudViews.gameplayHudView->GetNode(), camera, {0, 0, 0});
     auto slotMachineParent = root.CreateChild(GameplaySceneInstaller::KSlotMachineGroup);
+    auto boosterViews = root.CreateChild("Boosters");
 
     context.Install(GameplaySceneInstaller({std::static_pointer_cast<GameCameraView>(cameraView.shared_from_this()),
                                             std::static_pointer_cast<BackgroundView>(backgroundView->shared_from_this()),
                                             std::static_pointer_cast<board::BoardView>(boardView->shared_from_this()),
-                                            elements, look, std::move(hudViews), effects, slotMachineParent}));
+                                            elements, look, std::move(hudViews), effects, slotMachineParent, boosterViews}));
 }
 
 }  // namespace gameplay_scene

@@ -6,9 +6,13 @@
 // "spriteRenderer" and "outlineRenderer") and "Elements", whose element views are
 // named after the cell they belong to, "ElementView_<x>_<y>"; a tap goes to
 // "ElementView_<x>_<y>/elementSprite"; the HUD's canvases "GameplayHudView" (goal
-// badge "targetProgressView", the bottom row "safeArea/hudCanvasGroup/upgradeButton")
-// and "HudView" (the top bar "safeArea/mapButton", "safeArea/coinsView"), whose
-// "safeArea" keeps clear of a notch and a home bar.
+// badge "targetProgressView", the bottom row "safeArea/hudCanvasGroup/upgradeButton"
+// and the booster buttons "safeArea/boosterCanvasGroup/BoosterView_<Type>") and
+// "HudView" (the top bar "safeArea/mapButton", "safeArea/coinsView"), whose
+// "safeArea" keeps clear of a notch and a home bar; and "Boosters", under which
+// the booster use overlay "BoosterUseOverlayView" (with "useButton"), the buy popup
+// "BuyBoosterPopupView" (with "buyButton" and "closeButton") and the booster
+// effects live.
 #include "engine/di/context.hpp"
 #include "engine/scene/node.hpp"
 

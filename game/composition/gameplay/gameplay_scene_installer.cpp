@@ -15,6 +15,7 @@
 #include "game/gameplay/board/board_controller.hpp"
 #include "game/gameplay/board/board_installer.hpp"
 #include "game/gameplay/board/board_model.hpp"
+#include "game/gameplay/boosters/booster_installer.hpp"
 #include "game/gameplay/config/elements_config.hpp"
 #include "game/gameplay/effects/effects_installer.hpp"
 #include "game/gameplay/core/i_collection_model.hpp"
@@ -55,10 +56,14 @@ void GameplaySceneInstaller::InstallBindings(Context& context) {
                                                        *c.Resolve<vibration::IVibrationService>());
         })
         .As<selection::ISelectionFeedback>();
-    context.Bind<NoBoosters>().As<selection::ISelectionBoosters>();
     context.Install(selection::SelectionInstaller());
     context.Install(statistics::StatisticsInstaller());
     context.Install(effects::EffectsInstaller(_views.effectsParent, _views.cameraView->Camera()));
+    context
+        .Bind<NoShop>([](Context& c) {
+            return std::make_shared<NoShop>(*c.Resolve<engine::rx::MessageBroker>(), *c.Resolve<lifetime::IDisposer>());
+        })
+        .AsSelf();
 
     context
         .Bind<ElementSprites>([width = _views.elementViewLook.PixelsAcross(_views.elementViewLook.pictureSize)](
@@ -138,6 +143,7 @@ void GameplaySceneInstaller::InstallBindings(Context& context) {
                                                              c.Resolve<hud::GameplayHudView>()->QuestsButton(),
                                                              *c.Resolve<lifetime::IDisposer>());
     });
+    context.Install(boosters::BoosterInstaller(_views.boosterViewsParent));
     context
         .Bind<BackgroundPicture>(
             [](Context& c) { return std::make_shared<BackgroundPicture>(*c.Resolve<BackgroundView>()); })

@@ -30,6 +30,8 @@ struct GameplaySceneViews {
     std::shared_ptr<engine::scene::Node> effectsParent;
     // Where the slot machine screen is built on its first show.
     std::shared_ptr<engine::scene::Node> slotMachineParent;
+    // Where the boosters' overlay, popup and effect views live.
+    std::shared_ptr<engine::scene::Node> boosterViewsParent;
 };
 
 class GameplaySceneInstaller final : public engine::di::Installer {

@@ -13,6 +13,10 @@ namespace tweens {
 engine::tween::Tween PunchLocalScale(engine::tween::TweenManager& tweens, engine::scene::Node& node, float strength,
                                      double duration, int vibrato);
 
+// `node`'s local scale to `scale` on every axis.
+engine::tween::Tween ScaleTo(engine::tween::TweenManager& tweens, engine::scene::Node& node, float scale,
+                            double duration);
+
 // Sets the node's local scale back to one, if the node is still there.
 void ResetLocalScale(const std::weak_ptr<engine::scene::Node>& node);
 

@@ -15,7 +15,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
-#include "game/gameplay/boosters/booster_type.hpp"
+#include "game/gameplay/core/booster_type.hpp"
 
 namespace boosters {
 

@@ -1,7 +1,7 @@
 #include "game/gameplay/boosters/combine_booster_model.hpp"
 
-#include "game/gameplay/selection/chain_connect_result.hpp"
-#include "game/gameplay/selection/elements_combined_event.hpp"
+#include "game/gameplay/core/chain_connect_result.hpp"
+#include "game/gameplay/core/elements_combined_event.hpp"
 
 namespace boosters {
 

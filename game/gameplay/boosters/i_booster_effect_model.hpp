@@ -3,7 +3,7 @@
 
 #include "engine/rx/subject.hpp"
 #include "engine/rx/unit.hpp"
-#include "game/gameplay/elements/element_model.hpp"
+#include "game/gameplay/core/element_model.hpp"
 
 namespace boosters {
 

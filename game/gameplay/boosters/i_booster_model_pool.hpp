@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "game/gameplay/boosters/i_booster_model.hpp"
-#include "game/gameplay/elements/element_model.hpp"
+#include "game/gameplay/core/element_model.hpp"
 
 namespace boosters {
 

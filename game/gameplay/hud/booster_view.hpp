@@ -14,7 +14,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/gameplay/boosters/booster_type.hpp"
+#include "game/gameplay/core/booster_type.hpp"
 
 namespace hud {
 

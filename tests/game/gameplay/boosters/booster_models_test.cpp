@@ -4,7 +4,7 @@
 
 #include "engine/platform/log_capture.hpp"
 #include "game/gameplay/boosters/booster_used_event.hpp"
-#include "game/gameplay/selection/elements_combined_event.hpp"
+#include "game/gameplay/core/elements_combined_event.hpp"
 #include "tests/game/gameplay/boosters/booster_models_fixture.hpp"
 
 namespace {

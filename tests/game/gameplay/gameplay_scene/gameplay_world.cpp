@@ -17,7 +17,10 @@
 #include "game/frame/popups/popup_service_installer.hpp"
 #include "game/frame/popups/view_template.hpp"
 #include "game/frame/resources/resources_installer.hpp"
+#include "game/frame/savegame/savegame_factory.hpp"
+#include "game/frame/savegame/savegame_file.hpp"
 #include "game/frame/savegame/savegame_installer.hpp"
+#include "game/frame/savegame/savegame_serializer.hpp"
 #include "game/frame/scenes/scene_index.hpp"
 #include "game/frame/transitions/cloud_transition_view.hpp"
 #include "game/frame/transitions/i_screen_transition_service.hpp"
@@ -26,6 +29,8 @@
 #include "game/frame/views/view_bindings.hpp"
 #include "game/gameplay/board/board_animation_installer.hpp"
 #include "game/gameplay/board/game_board_animation_service.hpp"
+#include "game/gameplay/boosters/booster_config.hpp"
+#include "game/gameplay/boosters/booster_installer.hpp"
 #include "game/gameplay/config/config_loader.hpp"
 #include "game/gameplay/element_discovered/element_discovered_popup_view.hpp"
 #include "game/gameplay/gameplay_scene/level_goal_view.hpp"
@@ -66,9 +71,15 @@ nlohmann::json ReadJson(const std::filesystem::path& file) {
 
 }  // namespace
 
-GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJson)
+GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJson, const PrepareSave& prepare)
     : HeadlessRun("fernwick_gameplay_scene", name),
       router([this] { return Roots(); }) {
+    if (prepare) {
+        auto prepared = savegame::SavegameFactory::Create(clock);
+        prepare(prepared);
+        savegame::SavegameFile((folder / savegame::SavegameService::KFileName).string())
+            .Write(savegame::SavegameSerializer::ToText(prepared, clock.LocalOffset()));
+    }
     const std::filesystem::path content = std::filesystem::path(FERNWICK_SOURCE_DIR) / "content";
 
     application = Context::CreateRoot();
@@ -94,6 +105,8 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
         .As<slots::ISlotsConfig>();
     application->BindInstance(Borrowed(clock)).As<engine::time::IDeviceClock>();
     application->BindInstance(Borrowed(lifecycle)).AsSelf();
+    application->BindInstance(std::make_shared<boosters::BoosterConfig>(boosters::BoosterConfig::Load(content)))
+        .As<boosters::IBoosterConfig>();
     application->BindInstance(sceneLoading).As<scenes::ISceneLoadingService>();
     popups::BindViewTemplate<transitions::ScreenFadingView>(*application, viewsRoot);
     popups::BindViewTemplate<transitions::CloudTransitionView>(*application, viewsRoot);
@@ -121,6 +134,7 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
     game->BindInstance(savegameService).As<savegame::ISavegameService>();
     game->Install(savegame::SavegameInstaller(savegameService));
     game->Install(persistence::PersistenceInstaller());
+    game->Install(boosters::BoostersPersistenceInstaller());
     // Drawn as the game draws it, above the gameplay camera.
     game->BindInstance(controls::OverlayCameraView::Create(*viewsRoot)).AsSelf();
     game->BindInstance(std::make_shared<test_support::NoAds>()).As<ads::IAdsService>();

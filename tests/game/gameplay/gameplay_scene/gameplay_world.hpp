@@ -11,6 +11,7 @@
 // runtime at a fixed step; the pointer goes through engine/input's router and
 // script player.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,8 +70,12 @@ public:
 
 class GameplayWorld : public test_support::HeadlessRun {
 public:
-    // `name` names its scratch folder; `levelsJson` replaces the shipped levels file.
-    explicit GameplayWorld(const std::string& name, const std::string& levelsJson = {});
+    // Changes a new game's save file before the game loads it.
+    using PrepareSave = std::function<void(savegame::Savegame&)>;
+
+    // `name` names its scratch folder; `levelsJson` replaces the shipped levels file;
+    // `prepare`, when given, edits the save file the game starts from.
+    explicit GameplayWorld(const std::string& name, const std::string& levelsJson = {}, const PrepareSave& prepare = {});
     ~GameplayWorld();
 
     // Covers the screen in black, as leaving the map does, and asks for the gameplay

@@ -1,0 +1,31 @@
+#pragma once
+// Plays the wave for every Organize use. The wave holds nothing on the board: the
+// elements' own moves are the board animations.
+#include <memory>
+
+#include "engine/di/initializable.hpp"
+#include "engine/di/lazy.hpp"
+#include "game/frame/lifetime/disposer.hpp"
+#include "game/gameplay/boosters/i_booster_effect_model.hpp"
+#include "game/gameplay/boosters/organize_wave_effect_view.hpp"
+
+namespace boosters {
+
+class OrganizeWaveEffectController final : public engine::di::IInitializable {
+public:
+    OrganizeWaveEffectController(engine::di::Lazy<OrganizeWaveEffectView> lazyView, IBoosterEffectModel& effectModel,
+                                 lifetime::IDisposer& disposer);
+
+    void Initialize() override;
+
+private:
+    void ShowEffect();
+
+    engine::di::Lazy<OrganizeWaveEffectView> _lazyView;
+    IBoosterEffectModel& _effectModel;
+    lifetime::IDisposer& _disposer;
+    std::weak_ptr<OrganizeWaveEffectView> _view;
+    bool _viewMade = false;
+};
+
+}  // namespace boosters
