@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -95,24 +96,55 @@ const nlohmann::json* FindNode(const nlohmann::json& dump, const std::string& su
 
 bool HasNode(const nlohmann::json& dump, const std::string& suffix) { return FindNode(dump, suffix) != nullptr; }
 
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// The PNG's pixels as RGBA bytes, or null when it cannot be read.
+Surface LoadRgba(const std::filesystem::path& png) {
+    Surface loaded(IMG_Load(png.c_str()), SDL_FreeSurface);
+    if (!loaded) return {nullptr, SDL_FreeSurface};
+    return {SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
+}
+
+// Calls `visit(rgba)`, the bytes of a pixel, for every `step`-th pixel of every `step`-th row.
+template <class Visit>
+void ForEachPixel(const SDL_Surface& pixels, int step, Visit visit) {
+    for (int y = 0; y < pixels.h; y += step) {
+        const auto* row = static_cast<const uint8_t*>(pixels.pixels) + y * pixels.pitch;
+        for (int x = 0; x < pixels.w; x += step) visit(row + 4 * x);
+    }
+}
+
+}  // namespace
+
 int DistinctColours(const std::filesystem::path& png) {
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(png.c_str()), SDL_FreeSurface);
-    if (!loaded) return 0;
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> pixels(
-        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    const auto pixels = LoadRgba(png);
     if (!pixels) return 0;
     std::set<uint32_t> colours;
-    for (int y = 0; y < pixels->h; y += 16) {
-        const auto* bytes = static_cast<const uint8_t*>(pixels->pixels) + y * pixels->pitch;
-        const auto* row = reinterpret_cast<const uint32_t*>(bytes);
-        for (int x = 0; x < pixels->w; x += 16) colours.insert(row[x]);
-    }
+    ForEachPixel(*pixels, 16, [&colours](const uint8_t* rgba) {
+        colours.insert(static_cast<uint32_t>(rgba[0]) << 16 | static_cast<uint32_t>(rgba[1]) << 8 | rgba[2]);
+    });
     return static_cast<int>(colours.size());
 }
 
 std::pair<int, int> PictureSize(const std::filesystem::path& png) {
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(png.c_str()), SDL_FreeSurface);
+    const auto loaded = LoadRgba(png);
     return loaded ? std::pair{loaded->w, loaded->h} : std::pair{0, 0};
+}
+
+int PixelsNear(const std::filesystem::path& png, uint32_t rgb, int tolerance) {
+    const auto pixels = LoadRgba(png);
+    if (!pixels) return 0;
+    const int channels[3] = {static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
+                             static_cast<int>(rgb & 0xFF)};
+    int count = 0;
+    ForEachPixel(*pixels, 2, [&](const uint8_t* rgba) {
+        const int distance = std::abs(rgba[0] - channels[0]) + std::abs(rgba[1] - channels[1]) +
+                             std::abs(rgba[2] - channels[2]);
+        if (distance <= tolerance) ++count;
+    });
+    return count;
 }
 
 }  // namespace app_tests

@@ -2,6 +2,7 @@
 // Runs the real fernwick executable headless on a fixed step, as a player's device
 // would run it, and reads back what it left: the exit code, the log, the save file,
 // UI dumps and screenshots.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -47,5 +48,8 @@ bool HasNode(const nlohmann::json& dump, const std::string& suffix);
 int DistinctColours(const std::filesystem::path& png);
 // A PNG's width and height in pixels; zero for a file that is no picture.
 std::pair<int, int> PictureSize(const std::filesystem::path& png);
+// How many pixels of a PNG, sampled on every second row and column, lie within
+// `tolerance` (the sum of the three channel differences, 0 to 765) of `rgb` (0xRRGGBB).
+int PixelsNear(const std::filesystem::path& png, uint32_t rgb, int tolerance);
 
 }  // namespace app_tests

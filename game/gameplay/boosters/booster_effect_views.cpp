@@ -68,7 +68,7 @@ void EvolveButterflySeedView::ResetView() {
 std::shared_ptr<engine::scene::Node> CombineLightningView::Create(engine::assets::ArtKit& art) {
     auto root = engine::scene::Node::Create("CombineLightningView");
     auto& bolt = AddSprite(*root, art, "icon/lightning", KLightningWidth, KSortingOrder);
-    Loop(root->AddComponent<engine::ui::Animator>(), KFlickerTime, {{0, 1}, {KFlickerTime / 2, 0.7f}, {KFlickerTime, 1}},
+    Loop(root->AddComponent<engine::ui::Animator>(), KFlickerTime, {{0, 1}, {KFlickerTime / 2, 0.8f}, {KFlickerTime, 1}},
          [weak = engine::scene::MakeWeak(bolt)](float alpha) {
              if (auto renderer = weak.lock()) engine::ui::SetAlpha(*renderer, alpha);
          });
