@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "game/gameplay/boosters/booster_names.hpp"
-#include "game/gameplay/config/config_error.hpp"
-#include "game/gameplay/config/config_node.hpp"
+#include "game/frame/configs/config_error.hpp"
+#include "game/frame/configs/config_node.hpp"
 
 namespace boosters {
 

@@ -8,7 +8,7 @@
 #include "engine/platform/text_file.hpp"
 #include "game/gameplay/boosters/booster_config.hpp"
 #include "game/gameplay/boosters/booster_names.hpp"
-#include "game/gameplay/config/config_error.hpp"
+#include "game/frame/configs/config_error.hpp"
 
 namespace {
 
