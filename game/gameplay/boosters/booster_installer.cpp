@@ -87,7 +87,8 @@ void BoosterInstaller::InstallBindings(Context& context) {
             return std::make_shared<BoosterUseOverlayController>(
                 engine::di::Lazy<BoosterUseOverlayView>(c), *c.Resolve<IBoosterSelectionModel>(),
                 *c.Resolve<IBoosterModelPool>(), *c.Resolve<IBoosterConfig>(),
-                c.Resolve<level::GameModel>()->ElementInteractionAllowed(), *c.Resolve<audio::IAudioService>(),
+                c.Resolve<level::GameModel>()->ElementInteractionAllowed(),
+                c.Resolve<gameplay_scene::GameCameraView>()->Camera(), *c.Resolve<audio::IAudioService>(),
                 *c.Resolve<lifetime::IDisposer>());
         })
         .AsSelf();
@@ -109,9 +110,9 @@ void BoosterInstaller::InstallBindings(Context& context) {
         .AsSelf();
     context
         .Bind<OrganizeWaveEffectController>([](Context& c) {
-            return std::make_shared<OrganizeWaveEffectController>(engine::di::Lazy<OrganizeWaveEffectView>(c),
-                                                                  *c.Resolve<IBoosterEffectModel>(),
-                                                                  *c.Resolve<lifetime::IDisposer>());
+            return std::make_shared<OrganizeWaveEffectController>(
+                engine::di::Lazy<OrganizeWaveEffectView>(c), *c.Resolve<IBoosterEffectModel>(),
+                c.Resolve<gameplay_scene::GameCameraView>()->Camera(), *c.Resolve<lifetime::IDisposer>());
         })
         .AsSelf();
     context

@@ -1,6 +1,7 @@
 #include "game/gameplay/boosters/booster_use_overlay_controller.hpp"
 
 #include "engine/scene/weak_handle.hpp"
+#include "game/frame/popups/view_builder.hpp"
 #include "game/gameplay/boosters/booster_names.hpp"
 
 namespace boosters {
@@ -9,6 +10,7 @@ BoosterUseOverlayController::BoosterUseOverlayController(engine::di::Lazy<Booste
                                                          IBoosterSelectionModel& selection,
                                                          IBoosterModelPool& modelPool, const IBoosterConfig& config,
                                                          const engine::rx::IReadOnlyReactiveProperty<bool>& elementInteractionAllowed,
+                                                         engine::scene::Camera& gameCamera,
                                                          audio::IAudioService& audioService,
                                                          lifetime::IDisposer& disposer)
     : _lazyView(std::move(lazyView)),
@@ -16,6 +18,7 @@ BoosterUseOverlayController::BoosterUseOverlayController(engine::di::Lazy<Booste
       _modelPool(modelPool),
       _config(config),
       _elementInteractionAllowed(elementInteractionAllowed),
+      _gameCamera(gameCamera),
       _audioService(audioService),
       _disposer(disposer) {}
 
@@ -29,6 +32,7 @@ BoosterUseOverlayView& BoosterUseOverlayController::View() {
         _viewMade = true;
         auto view = _lazyView.Get();
         _view = view;
+        popups::ShowThroughCamera(view->GetNode(), _gameCamera, {0, 0, 0});
         for (const BoosterType type : KBoosterTypes) {
             const auto& settings = _config.GetBoosterSettings(type);
             view->SetExplanation(type, settings.Name(), settings.Description());

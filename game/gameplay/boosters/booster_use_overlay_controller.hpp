@@ -1,6 +1,7 @@
 #pragma once
-// Shows the use overlay for the selected booster, built on the first selection,
-// and hides it when nothing is selected (a use deselects) and when the scene ends.
+// Shows the use overlay for the selected booster, built on the first selection and
+// drawn through the gameplay camera like the HUD, so a lifted button rises above it;
+// hides it when nothing is selected (a use deselects) and when the scene ends.
 // Its Use button fires Organize or Evolve while the board takes input; Swap and
 // Combine fire from the board.
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "engine/di/initializable.hpp"
 #include "engine/di/lazy.hpp"
+#include "engine/scene/camera.hpp"
 #include "game/frame/audio/i_audio_service.hpp"
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/gameplay/boosters/booster_use_overlay_view.hpp"
@@ -22,7 +24,8 @@ public:
     BoosterUseOverlayController(engine::di::Lazy<BoosterUseOverlayView> lazyView, IBoosterSelectionModel& selection,
                                 IBoosterModelPool& modelPool, const IBoosterConfig& config,
                                 const engine::rx::IReadOnlyReactiveProperty<bool>& elementInteractionAllowed,
-                                audio::IAudioService& audioService, lifetime::IDisposer& disposer);
+                                engine::scene::Camera& gameCamera, audio::IAudioService& audioService,
+                                lifetime::IDisposer& disposer);
 
     void Initialize() override;
 
@@ -36,6 +39,7 @@ private:
     IBoosterModelPool& _modelPool;
     const IBoosterConfig& _config;
     const engine::rx::IReadOnlyReactiveProperty<bool>& _elementInteractionAllowed;
+    engine::scene::Camera& _gameCamera;
     audio::IAudioService& _audioService;
     lifetime::IDisposer& _disposer;
     std::weak_ptr<BoosterUseOverlayView> _view;

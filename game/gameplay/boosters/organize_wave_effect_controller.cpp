@@ -1,11 +1,14 @@
 #include "game/gameplay/boosters/organize_wave_effect_controller.hpp"
 
+#include "game/frame/popups/view_builder.hpp"
+
 namespace boosters {
 
 OrganizeWaveEffectController::OrganizeWaveEffectController(engine::di::Lazy<OrganizeWaveEffectView> lazyView,
                                                            IBoosterEffectModel& effectModel,
+                                                           engine::scene::Camera& gameCamera,
                                                            lifetime::IDisposer& disposer)
-    : _lazyView(std::move(lazyView)), _effectModel(effectModel), _disposer(disposer) {}
+    : _lazyView(std::move(lazyView)), _effectModel(effectModel), _gameCamera(gameCamera), _disposer(disposer) {}
 
 void OrganizeWaveEffectController::Initialize() {
     _disposer.Add(_effectModel.OrganizeEffect().AsObservable().Subscribe([this](engine::rx::Unit) { ShowEffect(); }));
@@ -16,6 +19,7 @@ void OrganizeWaveEffectController::ShowEffect() {
         _viewMade = true;
         auto view = _lazyView.Get();
         _view = view;
+        popups::ShowThroughCamera(view->GetNode(), _gameCamera, {0, 0, 0});
         _disposer.Add(view->AnimationFinishedCallback().Subscribe([weak = _view](engine::rx::Unit) {
             if (auto live = weak.lock()) live->SetVisible(false);
         }));

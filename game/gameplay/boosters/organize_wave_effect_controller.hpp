@@ -1,10 +1,11 @@
 #pragma once
-// Plays the wave for every Organize use. The wave holds nothing on the board: the
+// Plays the wave for every Organize use, over the board through the gameplay camera. The wave holds nothing on the board: the
 // elements' own moves are the board animations.
 #include <memory>
 
 #include "engine/di/initializable.hpp"
 #include "engine/di/lazy.hpp"
+#include "engine/scene/camera.hpp"
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/gameplay/boosters/i_booster_effect_model.hpp"
 #include "game/gameplay/boosters/organize_wave_effect_view.hpp"
@@ -14,7 +15,7 @@ namespace boosters {
 class OrganizeWaveEffectController final : public engine::di::IInitializable {
 public:
     OrganizeWaveEffectController(engine::di::Lazy<OrganizeWaveEffectView> lazyView, IBoosterEffectModel& effectModel,
-                                 lifetime::IDisposer& disposer);
+                                 engine::scene::Camera& gameCamera, lifetime::IDisposer& disposer);
 
     void Initialize() override;
 
@@ -23,6 +24,7 @@ private:
 
     engine::di::Lazy<OrganizeWaveEffectView> _lazyView;
     IBoosterEffectModel& _effectModel;
+    engine::scene::Camera& _gameCamera;
     lifetime::IDisposer& _disposer;
     std::weak_ptr<OrganizeWaveEffectView> _view;
     bool _viewMade = false;

@@ -11,11 +11,13 @@
 #include "engine/ui/text.hpp"
 #include "engine/rx/message_broker.hpp"
 #include "game/frame/resources/i_resources_service.hpp"
+#include "game/gameplay/board/board_view.hpp"
 #include "game/gameplay/boosters/i_booster_model_pool.hpp"
 #include "game/gameplay/boosters/i_boosters_persistence.hpp"
 #include "game/gameplay/boosters/i_booster_selection_model.hpp"
 #include "game/gameplay/core/i_game_board_animation_service.hpp"
 #include "game/gameplay/core/open_shop_command.hpp"
+#include "game/gameplay/gameplay_scene/game_camera_view.hpp"
 #include "tests/game/gameplay/gameplay_scene/gameplay_world.hpp"
 #include "tests/support/screenshot.hpp"
 
@@ -95,6 +97,12 @@ protected:
     }
     bool BoardHeld() const {
         return world->game->Resolve<board::IGameBoardAnimationService>()->AnimationInProgress().Value();
+    }
+    // The colour of a shot where the centre of cell (x, y) is drawn.
+    engine::gfx::Color CellPixel(const test_support::Screenshot& shot, int x, int y) const {
+        const auto& camera = world->scene->Resolve<GameCameraView>()->Camera();
+        const auto centre = world->scene->Resolve<board::BoardView>()->CellCenter({x, y});
+        return shot.AtReference(camera.WorldToScreenPoint({centre.x, centre.y, 0}));
     }
     std::string PriceText() const {
         return Find(KBuyButton)->Find("boosterPrice")->GetComponent<engine::ui::Text>()->GetText();
@@ -296,13 +304,22 @@ TEST_F(BoosterScenario, SwapExchangesTwoTappedElements) {
 TEST_F(BoosterScenario, CombineMergesEveryElementOfTheTappedLevelUnderLightnings) {
     world = std::make_unique<GameplayWorld>(TestName(), "", AtLevel(7));
     world->StartLevel();
-    TakeFreeBooster(KCombineButton);
     const test_support::Screenshot plain(world->Roots(), "booster_combine_before.png");
+    TakeFreeBooster(KCombineButton);
     Press(Cell(0, 0));
     world->RunFrames(10);
     const test_support::Screenshot lightning(world->Roots(), "booster_combine_lightning.png");
-    const auto bolt = engine::gfx::Color::FromRgb(0xFFE45C);
-    EXPECT_GT(PixelsNear(lightning, bolt), PixelsNear(plain, bolt) + 100) << "fifteen lightnings";
+    // A bolt over each merged element and the tapped one; the level-2 columns stay as they were.
+    for (int x = 0; x < 5; ++x) {
+        for (int y = 0; y < 5; ++y) {
+            const float change = test_support::ColorDistance(CellPixel(lightning, x, y), CellPixel(plain, x, y));
+            if (x % 2 == 0) {
+                EXPECT_GT(change, 0.2f) << "no lightning on " << x << "," << y;
+            } else {
+                EXPECT_LT(change, 0.05f) << x << "," << y;
+            }
+        }
+    }
 
     world->Settle();
     // Fifteen level-1 elements make one of level 1 + floor(log2 15) = 4.
