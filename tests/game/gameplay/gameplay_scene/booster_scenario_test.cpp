@@ -29,10 +29,10 @@ using tutorial::TutorialProgressType;
 
 std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
-constexpr const char* KEvolveButton = "GameplayHudView/boosterCanvasGroup/BoosterView_Evolve";
-constexpr const char* KOrganizeButton = "GameplayHudView/boosterCanvasGroup/BoosterView_Organize";
-constexpr const char* KSwapButton = "GameplayHudView/boosterCanvasGroup/BoosterView_Swap";
-constexpr const char* KCombineButton = "GameplayHudView/boosterCanvasGroup/BoosterView_Combine";
+constexpr const char* KEvolveButton = "GameplayHudView/safeArea/boosterCanvasGroup/BoosterView_Evolve";
+constexpr const char* KOrganizeButton = "GameplayHudView/safeArea/boosterCanvasGroup/BoosterView_Organize";
+constexpr const char* KSwapButton = "GameplayHudView/safeArea/boosterCanvasGroup/BoosterView_Swap";
+constexpr const char* KCombineButton = "GameplayHudView/safeArea/boosterCanvasGroup/BoosterView_Combine";
 constexpr const char* KPopup = "Boosters/BuyBoosterPopupView";
 constexpr const char* KCloseButton = "Boosters/BuyBoosterPopupView/Content/closeButton";
 constexpr const char* KBuyButton = "Boosters/BuyBoosterPopupView/Content/buyButton";
@@ -145,7 +145,7 @@ TEST_F(BoosterScenario, EvolveUnlocksAtItsLevelIsFreeInItsTutorialAndRaisesFiveE
     ASSERT_TRUE(Shown(KEvolveButton));
     EXPECT_TRUE(Find(KEvolveButton)->GetComponent<engine::scene::Canvas>()->overrideSorting);
     EXPECT_TRUE(Shown(std::string(KEvolveButton) + "/tutorialArrow"));
-    EXPECT_FALSE(Shown("GameplayHudView/boosterCanvasGroup/BoosterView_Swap")) << "still locked";
+    EXPECT_FALSE(Shown("GameplayHudView/safeArea/boosterCanvasGroup/BoosterView_Swap")) << "still locked";
 
     Tap(KEvolveButton);
     ASSERT_TRUE(Shown("Boosters/BuyBoosterPopupView"));
