@@ -36,6 +36,8 @@ constexpr const char* KCombineButton = "GameplayHudView/safeArea/boosterCanvasGr
 constexpr const char* KPopup = "Boosters/BuyBoosterPopupView";
 constexpr const char* KCloseButton = "Boosters/BuyBoosterPopupView/Content/closeButton";
 constexpr const char* KBuyButton = "Boosters/BuyBoosterPopupView/Content/buyButton";
+// A point of the screen below the popup's panel, on its tap-outside blocker.
+constexpr const char* KBesideThePopup = "100 1820";
 constexpr const char* KUseButton = "Boosters/BoosterUseOverlayView/explanationPanel/useButton";
 // A popup's slide in or out, and a little more.
 constexpr int KPopupFrames = 40;
@@ -270,7 +272,7 @@ TEST_F(BoosterScenario, APlayerWhoCannotPayMayCloseThePopupEvenInTheOrganizeTuto
     world->game->Resolve<resources::IResourcesService>()->AddCoins(400, false);
     world->RunFrames(1);
     EXPECT_FALSE(Shown(KCloseButton));
-    Tap("Boosters/BuyBoosterPopupView/img_raycast_blocker");
+    Tap(KBesideThePopup);
     EXPECT_TRUE(Shown(KPopup)) << "a tap beside it does not close it";
 
     world->game->Resolve<resources::IResourcesService>()->SubtractCoins(400);
@@ -329,6 +331,60 @@ TEST_F(BoosterScenario, CombineMergesEveryElementOfTheTappedLevelUnderLightnings
     EXPECT_EQ(SavedStock(save, BoosterType::Combine), 0);
     EXPECT_EQ(save["Tutorial"]["CombineBoosterTutorial"], static_cast<int>(TutorialProgressType::Finished));
 }
+
+
+// ---- the buy popup's offer for each booster and tutorial state ----
+
+struct OfferCase {
+    const char* what;
+    BoosterType type;
+    TutorialProgressType tutorial;
+    const char* price;
+    bool closable;
+};
+
+class BuyBoosterOffer : public BoosterScenario, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(BuyBoosterOffer, ShowsThePriceAndTheCloseButtonOfTheBoostersTutorialState) {
+    const OfferCase c = GetParam();
+    // Past every unlock level, with coins for any booster.
+    world = std::make_unique<GameplayWorld>(TestName(), "", [c](savegame::Savegame& save) {
+        AtLevel(11, 1000)(save);
+        int* tutorials[] = {&save.Tutorial.OrganizeBoosterTutorial, &save.Tutorial.EvolveBoosterTutorial,
+                            &save.Tutorial.SwapBoosterTutorial, &save.Tutorial.CombineBoosterTutorial};
+        *tutorials[static_cast<int>(c.type)] = static_cast<int>(c.tutorial);
+    });
+    world->StartLevel();
+    const std::string buttons[] = {KOrganizeButton, KEvolveButton, KSwapButton, KCombineButton};
+
+    Tap(buttons[static_cast<int>(c.type)]);
+    ASSERT_TRUE(Shown(KPopup));
+    EXPECT_EQ(PriceText(), c.price);
+    EXPECT_EQ(Shown(KCloseButton), c.closable);
+    Tap(KBesideThePopup);
+    EXPECT_EQ(Shown(KPopup), !c.closable) << "a tap beside it closes it exactly when it may be closed";
+    EXPECT_EQ(Coins(), 1000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BuyBoosterOffer,
+    ::testing::Values(
+        OfferCase{"EvolveInItsTutorial", BoosterType::Evolve, TutorialProgressType::InProgress, "FREE", false},
+        OfferCase{"SwapInItsTutorial", BoosterType::Swap, TutorialProgressType::InProgress, "FREE", false},
+        OfferCase{"CombineInItsTutorial", BoosterType::Combine, TutorialProgressType::InProgress, "FREE", false},
+        OfferCase{"EvolveAfterItsTutorial", BoosterType::Evolve, TutorialProgressType::Finished,
+                  "<sprite index=0>400", true},
+        OfferCase{"SwapAfterItsTutorial", BoosterType::Swap, TutorialProgressType::Finished, "<sprite index=0>250",
+                  true},
+        OfferCase{"CombineAfterItsTutorial", BoosterType::Combine, TutorialProgressType::Finished,
+                  "<sprite index=0>500", true},
+        OfferCase{"OrganizeInItsShopStep", BoosterType::Organize, TutorialProgressType::Shop, "<sprite index=0>300",
+                  true},
+        OfferCase{"OrganizeInItsTutorial", BoosterType::Organize, TutorialProgressType::InProgress,
+                  "<sprite index=0>300", false},
+        OfferCase{"OrganizeAfterItsTutorial", BoosterType::Organize, TutorialProgressType::Finished,
+                  "<sprite index=0>300", true}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace gameplay_scene::testing
