@@ -48,6 +48,7 @@ public:
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);
 
     bool IsLoaded(int buildIndex) const;
+    bool IsRegistered(int buildIndex) const { return _entries.contains(buildIndex); }
     // Throws std::out_of_range naming an unregistered index.
     Scene& GetSceneByBuildIndex(int buildIndex);
     // nullptr when no scene is loaded.

@@ -1,7 +1,7 @@
 #pragma once
 // For worlds built without the wallpaper catalogue: the album's real state over the
-// save file, and a notice that never lights, so the scenes that read the album can
-// be built.
+// save file, a notice that never lights and a level-won panel that announces no
+// wallpaper, so the scenes that read the album can be built.
 #include <memory>
 
 #include "engine/di/context.hpp"
@@ -12,6 +12,7 @@
 #include "game/gameplay/core/i_album_notice.hpp"
 #include "game/gameplay/level/game_model.hpp"
 #include "game/gameplay/tutorial/i_tutorial_model.hpp"
+#include "game/progression/level_won/i_wallpaper_unlocks.hpp"
 
 namespace test_support {
 
@@ -21,6 +22,16 @@ public:
 
 private:
     engine::rx::ReactiveProperty<bool> _false{false};
+};
+
+class NoWallpaperUnlocks final : public level_won::IWallpaperUnlocks {
+public:
+    bool AlbumAvailable() const override { return false; }
+    std::string SimpleWallpaperName(int) const override { return {}; }
+    engine::gfx::Sprite SimpleWallpaperPreview(int) const override { return {}; }
+    std::string LiveWallpaperName(int) const override { return {}; }
+    engine::gfx::Sprite LiveWallpaperPreview(int) const override { return {}; }
+    void SelectWallpapersTab() override {}
 };
 
 // Binds, in the game context `game` (which has the level progress and tutorials), the
@@ -36,6 +47,7 @@ inline void BindAlbumWithoutWallpapers(engine::di::Context& game, int unlockWall
         })
         .As<album::ICollectionModel>();
     game.Bind<NoAlbumRewards>().As<album::IAlbumNotice>();
+    game.Bind<NoWallpaperUnlocks>().As<level_won::IWallpaperUnlocks>();
 }
 
 }  // namespace test_support

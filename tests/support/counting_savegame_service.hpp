@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,11 +15,16 @@ public:
     savegame::Savegame& GetSavegame() override { return _savegame; }
     std::shared_ptr<savegame::Savegame> SharedSavegame() const override { return nullptr; }
     engine::rx::Observable<savegame::Savegame*> PreSaveCallback() const override { return _preSave.AsObservable(); }
-    void Save(bool) override { ++saves; }
+    void Save(bool) override {
+        ++saves;
+        if (onSave) onSave();
+    }
     void ResetSavegame() override {}
     void LoadSavegame(const std::string&) override {}
 
     int saves = 0;
+    // Runs at every save, to look at what the file would hold.
+    std::function<void()> onSave;
 
 private:
     savegame::Savegame& _savegame;

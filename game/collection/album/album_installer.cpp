@@ -5,6 +5,11 @@
 #include "engine/rx/message_broker.hpp"
 #include "game/collection/album/album_notice.hpp"
 #include "game/collection/album/collection_model.hpp"
+#include "engine/assets/art_kit.hpp"
+#include "engine/platform/random.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "game/collection/wallpapers/album_wallpaper_unlocks.hpp"
+#include "game/collection/wallpapers/chest_model.hpp"
 #include "game/collection/wallpapers/i_wallpaper_service.hpp"
 #include "game/collection/wallpapers/wallpaper_sprite_service.hpp"
 #include "game/gameplay/config/level_config.hpp"
@@ -42,6 +47,15 @@ void AlbumInstaller::InstallBindings(Context& context) {
         })
         .As<IWallpaperModelPool>();
     context
+        .Bind<ChestModel>([](Context& c) {
+            return std::make_shared<ChestModel>(ChestModel::Services{
+                *c.Resolve<persistence::ISlotsPersistence>(), *c.Resolve<tutorial::ITutorialModel>(),
+                *c.Resolve<boosters::IBoostersPersistence>(), *c.Resolve<resources::IResourcesService>(),
+                *c.Resolve<IWallpaperModelPool>(), *c.Resolve<engine::rx::MessageBroker>(),
+                *c.Resolve<savegame::ISavegameService>(), *c.Resolve<engine::platform::Random>()});
+        })
+        .As<IChestModel>();
+    context
         .Bind<WallpaperChapterModelPool>([](Context& c) {
             return std::make_shared<WallpaperChapterModelPool>(
                 static_cast<int>(c.Resolve<configs::LevelConfig>()->Chapters().size()),
@@ -66,6 +80,13 @@ void AlbumInstaller::InstallBindings(Context& context) {
                                                  *c.Resolve<IDuplicatesExchangeModel>());
         })
         .As<IAlbumNotice>();
+    context
+        .Bind<AlbumWallpaperUnlocks>([](Context& c) {
+            return std::make_shared<AlbumWallpaperUnlocks>(
+                *c.Resolve<IWallpaperSpriteService>(), *c.Resolve<ICollectionModel>(),
+                *c.Resolve<engine::scene::SceneManager>(), *c.Resolve<engine::assets::ArtKit>());
+        })
+        .As<level_won::IWallpaperUnlocks>();
 }
 
 }  // namespace album

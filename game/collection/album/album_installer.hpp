@@ -4,8 +4,8 @@
 namespace album {
 
 // The album of the game context: its state over the save file, the wallpaper
-// catalogue with its pictures and chapter rewards, the duplicates exchange and the
-// notice that lights the album's badges. Needs the level progress and the tutorials.
+// catalogue with its pictures, chest and chapter rewards, the duplicates exchange, the
+// notice that lights the album's badges and what the level-won panel announces. Needs the level progress and the tutorials.
 class AlbumInstaller final : public engine::di::Installer {
 public:
     void InstallBindings(engine::di::Context& context) override;

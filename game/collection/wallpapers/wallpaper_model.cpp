@@ -36,7 +36,6 @@ WallpaperModel::WallpaperModel(WallpaperItemData data,
     disposer.Add(_collectionModel.CollectedWallpapers().ObserveCountChanged().Subscribe([this](int) {
         _isCollected.SetValue(_collectionModel.IsWallpaperCollected(_data.Chapter, _data.LevelIndex));
     }));
-    if (IsWelcomeWallpaper() && !_isCollected.Value()) AddWallpaper();
 }
 
 int WallpaperModel::Amount() const {

@@ -1,7 +1,6 @@
 #pragma once
 // One wallpaper of the catalogue: unlocked once the highest unlocked level reaches
-// its unlock level, collected with its first copy. The welcome wallpaper collects
-// itself when it is made, so every game owns it from the start.
+// its unlock level, collected with its first copy.
 #include "engine/rx/reactive_property.hpp"
 #include "game/collection/wallpapers/wallpaper_item_data.hpp"
 #include "game/collection/wallpapers/wallpaper_state.hpp"

@@ -22,4 +22,9 @@ WallpaperModelPool::WallpaperModelPool(int chapterCount,
     }
 }
 
+void WallpaperModelPool::Initialize() {
+    auto* welcome = _chapterModels.at(0).front();
+    if (!welcome->IsCollected().Value()) welcome->AddWallpaper();
+}
+
 }  // namespace wallpapers

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/di/initializable.hpp"
 #include "game/collection/wallpapers/wallpaper_model.hpp"
 
 namespace wallpapers {
@@ -18,10 +19,14 @@ public:
     virtual const std::vector<IWallpaperModel*>& GetChapterModels(int chapter) const = 0;
 };
 
-class WallpaperModelPool final : public IWallpaperModelPool {
+class WallpaperModelPool final : public IWallpaperModelPool, public engine::di::IInitializable {
 public:
     WallpaperModelPool(int chapterCount, const engine::rx::IReadOnlyReactiveProperty<int>& highestUnlockedLevel,
                        album::ICollectionModel& collectionModel, bool liveSupported, lifetime::IDisposer& disposer);
+
+    // Collects the welcome wallpaper when it is not yet, so every game owns it from
+    // the first start of the game context (and the file is saved then).
+    void Initialize() override;
 
     const std::vector<IWallpaperModel*>& AllModels() const override { return _allModels; }
     const std::vector<IWallpaperModel*>& GetChapterModels(int chapter) const override {

@@ -10,7 +10,6 @@ namespace level_won {
 using engine::di::Context;
 
 void LevelWonInstaller::InstallBindings(Context& context) {
-    context.Bind<NoAlbum>().As<IWallpaperUnlocks>();
     context
         .Bind<NoChapterCompletePanel>([](Context& c) {
             return std::make_shared<NoChapterCompletePanel>(*c.Resolve<engine::rx::MessageBroker>(),

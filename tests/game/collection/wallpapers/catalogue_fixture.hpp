@@ -16,6 +16,7 @@ struct CatalogueFixture : album::testing::AlbumFixture {
     void StartCatalogue() {
         Start();
         pool.emplace(KChapters, highestUnlockedLevel, *model, true, disposer);
+        pool->Initialize();
         chapters.emplace(KChapters, WallpaperChapterModel::Services{*collection, *slots, *pool, savegameService,
                                                                     broker, disposer});
         disposer.Add(broker.Receive<rewards::ItemReceivedEvent>().Subscribe(
