@@ -4,6 +4,8 @@
 // level in the middle of an Evolve leaves nothing behind that would hold the board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/text_file.hpp"
@@ -12,6 +14,7 @@
 #include "engine/rx/message_broker.hpp"
 #include "game/frame/resources/i_resources_service.hpp"
 #include "game/gameplay/board/board_view.hpp"
+#include "game/gameplay/boosters/booster_effect_views.hpp"
 #include "game/gameplay/boosters/i_booster_model_pool.hpp"
 #include "game/gameplay/boosters/i_boosters_persistence.hpp"
 #include "game/gameplay/boosters/i_booster_selection_model.hpp"
@@ -105,6 +108,14 @@ protected:
         const auto& camera = world->scene->Resolve<GameCameraView>()->Camera();
         const auto centre = world->scene->Resolve<board::BoardView>()->CellCenter({x, y});
         return shot.AtReference(camera.WorldToScreenPoint({centre.x, centre.y, 0}));
+    }
+    // The views of the pool `group` that are out of it.
+    template <class TView>
+    std::vector<TView*> Spawned(const std::string& group) const {
+        std::vector<TView*> views;
+        for (const auto& node : Find(std::string("Boosters/") + group)->Children())
+            if (node->ActiveSelf()) views.push_back(node->GetComponent<TView>());
+        return views;
     }
     std::string PriceText() const {
         return Find(KBuyButton)->Find("boosterPrice")->GetComponent<engine::ui::Text>()->GetText();
@@ -332,6 +343,42 @@ TEST_F(BoosterScenario, CombineMergesEveryElementOfTheTappedLevelUnderLightnings
     EXPECT_EQ(save["Tutorial"]["CombineBoosterTutorial"], static_cast<int>(TutorialProgressType::Finished));
 }
 
+TEST_F(BoosterScenario, EveryButterflySeedAndLightningOfAnEffectGoesBackToItsPool) {
+    world = std::make_unique<GameplayWorld>(TestName(), "", AtLevel(11));
+    auto& stocks = *world->game->Resolve<boosters::IBoostersPersistence>();
+    stocks.AddBooster(BoosterType::Evolve, 1);
+    stocks.AddBooster(BoosterType::Combine, 1);
+    world->StartLevel();
+
+    Selection().SelectedBooster().SetValue(BoosterType::Evolve);
+    Press(KUseButton);
+    world->RunFrames(1);
+    const auto butterflies = Spawned<boosters::EvolveButterflyView>("EvolveButterflyViewPool");
+    ASSERT_EQ(butterflies.size(), 15u);
+    int carriers = 0;
+    for (auto* butterfly : butterflies) {
+        if (!butterfly->EvolveSeedVisible()) continue;
+        ++carriers;
+        EXPECT_NEAR(butterfly->Transform().Position().y, 4, 0.05) << "a frame into its flight";
+        EXPECT_FLOAT_EQ(butterfly->Transform().LocalScale().x, 0.8f);
+    }
+    EXPECT_EQ(carriers, 5) << "one seed for each raised element";
+    world->Settle();
+    world->RunFrames(420);  // the slowest decorative flight and its return
+    EXPECT_TRUE(Spawned<boosters::EvolveButterflyView>("EvolveButterflyViewPool").empty());
+    EXPECT_TRUE(Spawned<boosters::EvolveButterflySeedView>("EvolveButterflySeedViewPool").empty());
+
+    const auto rows = world->BoardRows();
+    size_t ofTheTappedLevel = 0;
+    for (const auto& row : rows) ofTheTappedLevel += static_cast<size_t>(std::ranges::count(row, rows[4][0]));
+    Selection().SelectedBooster().SetValue(BoosterType::Combine);
+    Press(Cell(0, 0));
+    world->RunFrames(1);
+    EXPECT_EQ(Spawned<boosters::CombineLightningView>("CombineLightningViewPool").size(), ofTheTappedLevel)
+        << "the tapped element and every other of its level";
+    world->RunFrames(31);
+    EXPECT_TRUE(Spawned<boosters::CombineLightningView>("CombineLightningViewPool").empty()) << "half a second each";
+}
 
 // ---- the buy popup's offer for each booster and tutorial state ----
 
