@@ -11,9 +11,10 @@ using engine::gfx::Color;
 using engine::gfx::Vec2;
 
 constexpr float KDimmerAlpha = 0.3f;
-// Over the titles and the goal, below the coins counter and its tutorial arrow.
-constexpr Vec2 KPanelPosition{0, 545};
-constexpr Vec2 KPanelSize{940, 300};
+// Over the titles and the goal, below the coins counter and its tutorial arrow, and
+// clear of the quests button at the right edge (which a tutorial may lift above it).
+constexpr Vec2 KPanelPosition{0, 530};
+constexpr Vec2 KPanelSize{720, 330};
 
 engine::ui::Text& AddLine(engine::scene::Node& parent, std::string name, float size, Vec2 position, Vec2 box) {
     auto& text = popups::AddText(parent, std::move(name), "", size, position, box);
@@ -37,10 +38,10 @@ std::shared_ptr<engine::scene::Node> BoosterUseOverlayView::Create(engine::asset
     for (size_t i = 0; i < KBoosterTypes.size(); ++i) {
         const BoosterType type = KBoosterTypes[i];
         auto& row = popups::AddStretched(rows, BoosterTypeName(type)).GetNode();
-        overlays[i] = {type, &row, &AddLine(row, "title", 56, {0, 100}, {860, 70}),
-                       &AddLine(row, "description", 36, {0, 15}, {880, 100})};
+        overlays[i] = {type, &row, &AddLine(row, "title", 52, {0, 115}, {660, 64}),
+                       &AddLine(row, "description", 32, {0, 20}, {680, 130})};
     }
-    auto& use = popups::AddButton(panel, art, "useButton", "button/green", "Use", {0, -95}, {340, 100});
+    auto& use = popups::AddButton(panel, art, "useButton", "button/green", "Use", {0, -105}, {320, 95});
     root->AddComponent<BoosterUseOverlayView>(Parts{*root->GetComponent<engine::scene::Canvas>(), overlays, use});
     return root;
 }
