@@ -18,7 +18,8 @@ function(_fernwick_common target)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     elseif(FERNWICK_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-        target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+        # Compressed debug sections keep a test build's executables at a third of their size.
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined -Wl,--compress-debug-sections=zlib)
     endif()
 endfunction()
 
