@@ -1,6 +1,6 @@
 #pragma once
-// Handles that do not own: views, pools and controllers keep std::weak_ptr to
-// nodes and components and ask IsNullOrDestroyed before touching them.
+// Handles to nodes and components. Views, pools and controllers keep std::weak_ptr
+// to them and ask IsNullOrDestroyed before touching them.
 #include <memory>
 #include <type_traits>
 
@@ -14,11 +14,19 @@ concept Destroyable = requires(const T& object) {
     { object.IsDestroyed() } -> std::convertible_to<bool>;
 };
 
+// A shared handle to a node or a component held by its node, typed as the object is
+// (shared_from_this gives the base class).
+template <class T>
+    requires std::is_base_of_v<Node, T> || std::is_base_of_v<Component, T>
+std::shared_ptr<T> SharedOf(T& object) {
+    return std::static_pointer_cast<T>(object.shared_from_this());
+}
+
 // A weak handle to a node or a component held by its node.
 template <class T>
     requires std::is_base_of_v<Node, T> || std::is_base_of_v<Component, T>
 std::weak_ptr<T> MakeWeak(T& object) {
-    return std::static_pointer_cast<T>(object.shared_from_this());
+    return SharedOf(object);
 }
 
 template <Destroyable T>

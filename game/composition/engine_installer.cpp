@@ -1,5 +1,6 @@
 #include "game/composition/engine_installer.hpp"
 
+#include "engine/di/borrowed.hpp"
 #include "engine/di/context.hpp"
 #include "engine/rx/message_broker.hpp"
 #include "engine/ui/sprite_atlas.hpp"
@@ -7,15 +8,7 @@
 
 namespace composition {
 
-namespace {
-
-// A binding of an object someone else owns.
-template <class T>
-std::shared_ptr<T> Borrowed(T& object) {
-    return std::shared_ptr<T>(&object, [](T*) {});
-}
-
-}  // namespace
+using engine::di::Borrowed;
 
 void EngineInstaller::InstallBindings(engine::di::Context& context) {
     auto& s = _services;

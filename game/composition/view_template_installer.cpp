@@ -8,7 +8,6 @@
 #include "game/frame/consent/gdpr_popup_view.hpp"
 #include "game/frame/message/confirm_popup_view.hpp"
 #include "game/frame/message/generic_message_view.hpp"
-#include "game/frame/popups/view_template.hpp"
 #include "game/frame/transitions/cloud_transition_view.hpp"
 #include "game/frame/transitions/screen_fading_view.hpp"
 #include "game/frame/views/view_bindings.hpp"
@@ -27,21 +26,21 @@ namespace composition {
 void ViewTemplateInstaller::InstallBindings(engine::di::Context& context) {
     // One view of each for the whole run, kept under the root that outlives every scene.
     const std::weak_ptr<engine::scene::Node> views = context.Resolve<engine::scene::SceneManager>()->PersistentRoot();
-    popups::BindViewTemplate<busy::ActivityIndicatorView>(context, views);
-    popups::BindViewTemplate<transitions::CloudTransitionView>(context, views);
-    popups::BindViewTemplate<consent::GdprPopupView>(context, views);
-    popups::BindViewTemplate<message::GenericMessageView>(context, views);
-    popups::BindViewTemplate<transitions::ScreenFadingView>(context, views);
-    popups::BindViewTemplate<level_won::WinLevelView>(context, views);
-    popups::BindViewTemplate<message::ConfirmPopupView>(context, views);
-    popups::BindViewTemplate<ads::AdOverlayView>(context, views);
-    popups::BindViewTemplate<settings::SettingsPopupView>(context, views);
-    popups::BindViewTemplate<quests::QuestsPopupView>(context, views);
-    popups::BindViewTemplate<rate_us::RateUsPanelView>(context, views);
-    popups::BindViewTemplate<rate_us::GiveFeedbackPanelView>(context, views);
-    popups::BindViewTemplate<slots::OfflineSpinsPopupView>(context, views);
-    popups::BindViewTemplate<slots::WatchVideoForSpinsPopupView>(context, views);
-    popups::BindViewTemplate<element_discovered::ElementDiscoveredPopupView>(context, views);
+    views::BindViewTemplate<busy::ActivityIndicatorView>(context, views);
+    views::BindViewTemplate<transitions::CloudTransitionView>(context, views);
+    views::BindViewTemplate<consent::GdprPopupView>(context, views);
+    views::BindViewTemplate<message::GenericMessageView>(context, views);
+    views::BindViewTemplate<transitions::ScreenFadingView>(context, views);
+    views::BindViewTemplate<level_won::WinLevelView>(context, views);
+    views::BindViewTemplate<message::ConfirmPopupView>(context, views);
+    views::BindViewTemplate<ads::AdOverlayView>(context, views);
+    views::BindViewTemplate<settings::SettingsPopupView>(context, views);
+    views::BindViewTemplate<quests::QuestsPopupView>(context, views);
+    views::BindViewTemplate<rate_us::RateUsPanelView>(context, views);
+    views::BindViewTemplate<rate_us::GiveFeedbackPanelView>(context, views);
+    views::BindViewTemplate<slots::OfflineSpinsPopupView>(context, views);
+    views::BindViewTemplate<slots::WatchVideoForSpinsPopupView>(context, views);
+    views::BindViewTemplate<element_discovered::ElementDiscoveredPopupView>(context, views);
 
     auto art = context.Resolve<engine::assets::ArtKit>();
     auto templates = context.Resolve<engine::scene::TemplateRegistry>();

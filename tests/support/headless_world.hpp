@@ -1,7 +1,6 @@
 #pragma once
-// What the headless game worlds of the tests share: objects lent to a context, a
-// scratch folder per test, the engine's clock, loop, scenes and tweens, and frames
-// run by hand with scripted input.
+// What the headless game worlds of the tests share: a scratch folder per test, the
+// engine's clock, loop, scenes and tweens, and frames run by hand with scripted input.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -9,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/di/borrowed.hpp"
 #include "engine/input/app_events.hpp"
 #include "engine/input/input_script.hpp"
 #include "engine/input/input_script_player.hpp"
@@ -18,12 +18,6 @@
 #include "engine/time/fake_clock.hpp"
 
 namespace test_support {
-
-// A context-owned object that someone else keeps alive.
-template <class T>
-std::shared_ptr<T> Borrowed(T& object) {
-    return std::shared_ptr<T>(std::shared_ptr<void>(), &object);
-}
 
 // An empty folder `group`/`name` under the build's own scratch folder: tests run in
 // parallel processes, so each names its own, and builds of other checkouts on the
@@ -77,7 +71,7 @@ struct HeadlessRun {
     engine::loop::FrameLoop& loop = runtime.Loop();
     engine::scene::SceneManager& sceneManager = runtime.Scenes();
     engine::assets::AssetLoader& assets = runtime.Assets();
-    std::shared_ptr<engine::tween::TweenManager> tweens = Borrowed(runtime.Tweens());
+    std::shared_ptr<engine::tween::TweenManager> tweens = engine::di::Borrowed(runtime.Tweens());
 };
 
 }  // namespace test_support

@@ -1,7 +1,7 @@
 #include "game/collection/iap/desktop_store_dialog_view.hpp"
 
-#include "game/frame/popups/view_builder.hpp"
-#include "game/frame/popups/view_parts.hpp"
+#include "game/frame/views/view_builder.hpp"
+#include "game/frame/views/view_parts.hpp"
 
 namespace iap {
 
@@ -16,7 +16,7 @@ constexpr engine::ui::Alignment KCentred{engine::ui::HorizontalAlignment::Center
                                          engine::ui::VerticalAlignment::Middle};
 
 engine::ui::Text& AddLine(engine::scene::Node& parent, std::string name, std::string text, float size, float y) {
-    auto& line = popups::AddText(parent, std::move(name), std::move(text), size, {0, y}, {780, 130});
+    auto& line = views::AddText(parent, std::move(name), std::move(text), size, {0, y}, {780, 130});
     line.alignment = KCentred;
     line.color = KTextColor;
     return line;
@@ -25,19 +25,19 @@ engine::ui::Text& AddLine(engine::scene::Node& parent, std::string name, std::st
 }  // namespace
 
 std::shared_ptr<engine::scene::Node> DesktopStoreDialogView::Create(engine::assets::ArtKit& art) {
-    auto root = popups::CreateCanvasRoot("DesktopStoreDialogView", KSortingOrder);
+    auto root = views::CreateCanvasRoot("DesktopStoreDialogView", KSortingOrder);
     auto& view = root->AddComponent<DesktopStoreDialogView>();
-    auto& panel = popups::AddRect(*root, "panel", {}, KPanelSize);
-    popups::AddImage(panel.GetNode(), art, "panel/default");
+    auto& panel = views::AddRect(*root, "panel", {}, KPanelSize);
+    views::AddImage(panel.GetNode(), art, "panel/default");
     auto& node = panel.GetNode();
     AddLine(node, "storeText", "Desktop store (no money is taken)", 40, 270);
-    view._titleText = popups::WeakOf(AddLine(node, "titleText", "", 64, 120));
-    view._priceText = popups::WeakOf(AddLine(node, "priceText", "", 80, -20));
-    view._buyButton = popups::WeakOf(popups::AddButton(node, art, "buyButton", "button/green", "Buy", {-270, -230}, KChoiceSize));
+    view._titleText = views::WeakOf(AddLine(node, "titleText", "", 64, 120));
+    view._priceText = views::WeakOf(AddLine(node, "priceText", "", 80, -20));
+    view._buyButton = views::WeakOf(views::AddButton(node, art, "buyButton", "button/green", "Buy", {-270, -230}, KChoiceSize));
     view._cancelButton =
-        popups::WeakOf(popups::AddButton(node, art, "cancelButton", "button/grey", "Cancel", {0, -230}, KChoiceSize));
+        views::WeakOf(views::AddButton(node, art, "cancelButton", "button/grey", "Cancel", {0, -230}, KChoiceSize));
     view._failButton =
-        popups::WeakOf(popups::AddButton(node, art, "failButton", "button/orange", "Fail", {270, -230}, KChoiceSize));
+        views::WeakOf(views::AddButton(node, art, "failButton", "button/orange", "Fail", {270, -230}, KChoiceSize));
     return root;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/collection/live_wallpaper/scroll_shader_animator.hpp"
-#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/views/view_builder.hpp"
 
 namespace live_wallpaper {
 
@@ -18,7 +18,7 @@ constexpr float KUnitsPerPixel = 0.01f;
 
 std::shared_ptr<engine::scene::Node> LiveWallpaperView::Create(engine::assets::ArtKit& art, int chapter) {
     const std::string number = std::to_string(chapter);
-    auto root = popups::CreateCanvasRoot("LiveWallpaperView_" + number, 0);
+    auto root = views::CreateCanvasRoot("LiveWallpaperView_" + number, 0);
     auto& canvas = *root->GetComponent<engine::scene::Canvas>();
     // In the world, one reference screen in front of the scene's camera, so it draws
     // only while that camera does.
@@ -27,10 +27,10 @@ std::shared_ptr<engine::scene::Node> LiveWallpaperView::Create(engine::assets::A
     rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
     rect.sizeDelta = {KScreenWidth, KScreenHeight};
     root->GetTransform().SetLocalScale({KUnitsPerPixel, KUnitsPerPixel, 1});
-    auto& background = popups::AddStretched(*root, "background");
-    popups::AddImage(background.GetNode(), art, "wallpaper/" + number + "/-1").raycastTarget = false;
-    auto& drift = popups::AddStretched(*root, "drift");
-    auto& lights = popups::AddImage(drift.GetNode(), art, "wallpaper-drift/" + number);
+    auto& background = views::AddStretched(*root, "background");
+    views::AddImage(background.GetNode(), art, "wallpaper/" + number + "/-1").raycastTarget = false;
+    auto& drift = views::AddStretched(*root, "drift");
+    auto& lights = views::AddImage(drift.GetNode(), art, "wallpaper-drift/" + number);
     lights.raycastTarget = false;
     drift.GetNode().AddComponent<ScrollShaderAnimator>(lights, KDriftSpeedX, KDriftSpeedY);
     root->AddComponent<LiveWallpaperView>(canvas);

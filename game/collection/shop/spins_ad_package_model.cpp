@@ -10,21 +10,19 @@ SpinsAdPackageModel::SpinsAdPackageModel(savegame::AdsSavegame& ads, persistence
       _adsService(adsService),
       _dailyCount(ads.SpinsPackageLastRewardedDateTime, ads.SpinsPackageAdsWatched, clock, scheduler, appPause,
                   disposer) {
-    disposer.Add(engine::rx::MakeDisposable([alive = _alive] { *alive = false; }));
+    _alive.EndWith(disposer);
 }
 
 void SpinsAdPackageModel::WatchAd(ads::AdCallback callback) {
     if (!_adsService.IsRewardedAdReady().Value()) return;
     _adsService.ShowRewardedAd(
-        [this, alive = std::weak_ptr<bool>(_alive), callback = std::move(callback)](ads::VideoResult result) {
-            const auto live = alive.lock();
-            if (!live || !*live) return;
+        _alive.Guard([this, callback = std::move(callback)](ads::VideoResult result) {
             if (result == ads::VideoResult::Finished) {
                 _slotsPersistence.AddSpins(KSpinsAmount, true);
                 _dailyCount.Count();
             }
             if (callback) callback(result);
-        },
+        }),
         ads::AdPlacement::ExtraSpinsForAd);
 }
 

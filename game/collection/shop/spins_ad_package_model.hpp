@@ -6,6 +6,7 @@
 
 #include "engine/rx/reactive_property.hpp"
 #include "game/collection/shop/daily_ad_count.hpp"
+#include "game/frame/lifetime/alive_token.hpp"
 #include "game/frame/persistence/i_slots_persistence.hpp"
 #include "game/frame/savegame/savegame.hpp"
 #include "game/gameplay/core/i_spins_ad_package_model.hpp"
@@ -36,7 +37,7 @@ private:
     DailyAdCount _dailyCount;
     engine::rx::ReactiveProperty<bool> _never{false};
     // Lets an ad that ends after the run's end tell whether the model still exists.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    lifetime::AliveToken _alive;
 };
 
 }  // namespace shop

@@ -2,10 +2,11 @@
 
 #include "engine/assets/art_kit.hpp"
 #include "engine/scene/camera.hpp"
+#include "engine/scene/weak_handle.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "game/frame/popups/view_builder.hpp"
-#include "game/frame/screen/camera_aspect_ratio_fixer.hpp"
 #include "game/composition/gameplay/gameplay_scene_installer.hpp"
+#include "game/frame/screen/camera_aspect_ratio_fixer.hpp"
+#include "game/frame/views/view_builder.hpp"
 #include "game/gameplay/board/board.hpp"
 
 namespace gameplay_scene {
@@ -48,14 +49,13 @@ void InstallGameplayScene(engine::di::Context& context, engine::scene::Node& roo
     auto effects = root.CreateChild(GameplaySceneInstaller::KEffectsGroup);
     auto hudViews = hud::CreateHudViews(root, artKit, *context.Resolve<engine::tween::TweenManager>());
     // The frame around the board moves with it when the camera pans to the slot machine.
-    popups::ShowThroughCamera(hudViews.gameplayHudView->GetNode(), camera, {0, 0, 0});
+    views::ShowThroughCamera(hudViews.gameplayHudView->GetNode(), camera, {0, 0, 0});
     auto slotMachineParent = root.CreateChild(GameplaySceneInstaller::KSlotMachineGroup);
     auto boosterViews = root.CreateChild("Boosters");
 
-    context.Install(GameplaySceneInstaller({std::static_pointer_cast<GameCameraView>(cameraView.shared_from_this()),
-                                            std::static_pointer_cast<BackgroundView>(backgroundView->shared_from_this()),
-                                            std::static_pointer_cast<board::BoardView>(boardView->shared_from_this()),
-                                            elements, look, std::move(hudViews), effects, slotMachineParent, boosterViews}));
+    context.Install(GameplaySceneInstaller({engine::scene::SharedOf(cameraView), engine::scene::SharedOf(*backgroundView),
+                                            engine::scene::SharedOf(*boardView), elements, look, std::move(hudViews),
+                                            effects, slotMachineParent, boosterViews}));
 }
 
 }  // namespace gameplay_scene

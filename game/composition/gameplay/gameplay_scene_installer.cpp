@@ -3,6 +3,7 @@
 #include "engine/assets/art_kit.hpp"
 #include "engine/di/context.hpp"
 #include "engine/rx/message_broker.hpp"
+#include "engine/scene/weak_handle.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/composition/gameplay/background_picture.hpp"
 #include "game/frame/audio/i_audio_service.hpp"
@@ -102,7 +103,7 @@ void GameplaySceneInstaller::InstallBindings(Context& context) {
             auto node = ElementView::Create(look);
             parent->AddChild(node);
             auto* view = node->GetComponent<ElementView>();
-            return std::static_pointer_cast<ElementView>(view->shared_from_this());
+            return engine::scene::SharedOf(*view);
         },
         [](ElementView& view) {
             view.ResetForSpawn();

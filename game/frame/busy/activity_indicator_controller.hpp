@@ -6,6 +6,7 @@
 #include "game/frame/busy/activity_indicator_view.hpp"
 #include "game/frame/busy/i_activity_indicator_model.hpp"
 #include "game/frame/lifetime/disposer.hpp"
+#include "game/frame/views/lazy_view.hpp"
 
 namespace busy {
 
@@ -21,11 +22,9 @@ public:
 private:
     void OnShowCommand(bool show);
 
-    engine::di::Lazy<ActivityIndicatorView> _lazyView;
+    views::LazyView<ActivityIndicatorView> _view;
     IActivityIndicatorModel& _model;
     lifetime::IDisposer& _disposer;
-    std::weak_ptr<ActivityIndicatorView> _view;
-    bool _viewMade = false;
 };
 
 }  // namespace busy

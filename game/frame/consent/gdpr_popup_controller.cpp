@@ -4,7 +4,10 @@ namespace consent {
 
 GdprPopupController::GdprPopupController(engine::di::Lazy<GdprPopupView> lazyView, GdprModel& gdprModel,
                                          lifetime::IDisposer& disposer, engine::platform::LinkOpener& linkOpener)
-    : _lazyView(std::move(lazyView)), _gdprModel(gdprModel), _disposer(disposer), _linkOpener(linkOpener) {}
+    : _view(std::move(lazyView), [this](GdprPopupView& view) { InitializeView(view); }),
+      _gdprModel(gdprModel),
+      _disposer(disposer),
+      _linkOpener(linkOpener) {}
 
 void GdprPopupController::Initialize() {
     _disposer.Add(_gdprModel.OpenPopupSubject().Subscribe(
@@ -12,19 +15,16 @@ void GdprPopupController::Initialize() {
 }
 
 void GdprPopupController::OpenPopup(std::function<void()> onAccepted) {
-    if (!_viewMade) InitializeView();
+    auto view = _view.Get();
     _acceptedCallback = std::move(onAccepted);
-    if (auto view = _view.lock(); view && !view->IsDestroyed()) view->SetVisible(true);
+    if (view) view->SetVisible(true);
 }
 
-void GdprPopupController::InitializeView() {
-    _viewMade = true;
-    auto view = _lazyView.Get();
-    _view = view;
-    if (auto* accept = view->AcceptButton()) {
+void GdprPopupController::InitializeView(GdprPopupView& view) {
+    if (auto* accept = view.AcceptButton()) {
         _disposer.Add(accept->OnClick().Subscribe([this](engine::rx::Unit) { OnAcceptClicked(); }));
     }
-    if (auto* text = view->TextButton()) {
+    if (auto* text = view.TextButton()) {
         _disposer.Add(text->OnPointerUp().Subscribe([this](const engine::ui::PointerEvent& event) {
             if (!event.dragged) OnUrlClick(event.position);
         }));
@@ -33,14 +33,14 @@ void GdprPopupController::InitializeView() {
 
 void GdprPopupController::OnAcceptClicked() {
     _gdprModel.SetGdprConsentProvided(true);
-    if (auto view = _view.lock(); view && !view->IsDestroyed()) view->SetVisible(false);
+    if (auto view = _view.IfMade()) view->SetVisible(false);
     // Cleared before it runs, so it runs once even if it opens the notice again.
     if (auto callback = std::exchange(_acceptedCallback, nullptr)) callback();
 }
 
 void GdprPopupController::OnUrlClick(engine::gfx::Vec2 screenPosition) {
-    auto view = _view.lock();
-    if (!view || view->IsDestroyed() || !view->Text()) return;
+    auto view = _view.IfMade();
+    if (!view || !view->Text()) return;
     if (auto link = view->Text()->LinkAt(screenPosition)) _linkOpener.Open(*link);
 }
 

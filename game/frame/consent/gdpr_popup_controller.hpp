@@ -9,6 +9,7 @@
 #include "game/frame/consent/gdpr_model.hpp"
 #include "game/frame/consent/gdpr_popup_view.hpp"
 #include "game/frame/lifetime/disposer.hpp"
+#include "game/frame/views/lazy_view.hpp"
 
 namespace consent {
 
@@ -26,16 +27,14 @@ public:
     void OpenPopup(std::function<void()> onAccepted);
 
 private:
-    void InitializeView();
+    void InitializeView(GdprPopupView& view);
     void OnAcceptClicked();
     void OnUrlClick(engine::gfx::Vec2 screenPosition);
 
-    engine::di::Lazy<GdprPopupView> _lazyView;
+    views::LazyView<GdprPopupView> _view;
     GdprModel& _gdprModel;
     lifetime::IDisposer& _disposer;
     engine::platform::LinkOpener& _linkOpener;
-    std::weak_ptr<GdprPopupView> _view;
-    bool _viewMade = false;
     std::function<void()> _acceptedCallback;
 };
 

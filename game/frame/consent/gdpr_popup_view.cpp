@@ -1,7 +1,8 @@
 #include "game/frame/consent/gdpr_popup_view.hpp"
 
-#include "game/frame/popups/view_builder.hpp"
-#include "game/frame/popups/view_parts.hpp"
+#include "game/frame/popups/popup_frame.hpp"
+#include "game/frame/views/view_builder.hpp"
+#include "game/frame/views/view_parts.hpp"
 
 namespace consent {
 
@@ -21,7 +22,7 @@ constexpr const char* KNotice =
 }  // namespace
 
 std::shared_ptr<engine::scene::Node> GdprPopupView::Create(engine::assets::ArtKit& art) {
-    auto root = popups::CreateCanvasRoot("GdprPopupView", KSortingOrder);
+    auto root = views::CreateCanvasRoot("GdprPopupView", KSortingOrder);
     auto& content = popups::AddPopupFrame(*root, art, {940, 1100});
     auto& view = root->AddComponent<GdprPopupView>();
     view.FindParts();
@@ -29,13 +30,13 @@ std::shared_ptr<engine::scene::Node> GdprPopupView::Create(engine::assets::ArtKi
     view.RaycastBlockerImage()->color.a = 0.85f;
     view.BlurImage()->color.a = 0.3f;
 
-    auto& text = popups::AddText(content.GetNode(), "text", KNotice, 44, {0, 120}, {840, 760});
+    auto& text = views::AddText(content.GetNode(), "text", KNotice, 44, {0, 120}, {840, 760});
     text.color = engine::gfx::Color::Black();
     text.raycastTarget = true;
-    view._text = popups::WeakOf(text);
-    view._textButton = popups::WeakOf(text.GetNode().AddComponent<engine::ui::Button>());
-    view._acceptButton = popups::WeakOf(
-        popups::AddButton(content.GetNode(), art, "acceptButton", "button/green", "Accept", {0, -420}, {480, 150}));
+    view._text = views::WeakOf(text);
+    view._textButton = views::WeakOf(text.GetNode().AddComponent<engine::ui::Button>());
+    view._acceptButton = views::WeakOf(
+        views::AddButton(content.GetNode(), art, "acceptButton", "button/green", "Accept", {0, -420}, {480, 150}));
     return root;
 }
 

@@ -16,7 +16,7 @@ std::shared_ptr<OverlayCameraView> OverlayCameraView::Create(engine::scene::Node
     camera.cullingMask = engine::scene::CullingMask::Nothing();
     node->AddComponent<screen::CameraAspectRatioFixer>();
     auto& view = node->AddComponent<OverlayCameraView>(camera);
-    return std::static_pointer_cast<OverlayCameraView>(view.shared_from_this());
+    return engine::scene::SharedOf(view);
 }
 
 OverlayCameraView::OverlayCameraView(engine::scene::Camera& camera) : _camera(engine::scene::MakeWeak(camera)) {}

@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "game/frame/lifetime/disposer.hpp"
+
 namespace lifetime {
 
 class AliveToken final {
@@ -16,7 +18,6 @@ public:
 
     // From now on every guarded action does nothing.
     void End() { _alive.reset(); }
-    bool Alive() const { return _alive != nullptr; }
 
     // `action`, taking whatever the caller passes, while the token lives; nothing afterwards.
     template <class F>
@@ -24,6 +25,11 @@ public:
         return [alive = std::weak_ptr<const bool>(_alive), action = std::move(action)](auto&&... arguments) {
             if (!alive.expired()) action(std::forward<decltype(arguments)>(arguments)...);
         };
+    }
+
+    // Ends the token when `disposer`'s scope ends, unless the token went first.
+    void EndWith(IDisposer& disposer) {
+        OnDisposal(disposer, Guard([this] { End(); }));
     }
 
 private:

@@ -6,7 +6,12 @@ ConfirmPopupController::ConfirmPopupController(engine::di::Lazy<ConfirmPopupView
                                                audio::IAudioService& audioService,
                                                std::shared_ptr<lifetime::ICustomLifecycle> customLifecycle,
                                                lifetime::IDisposer& disposer)
-    : _lazyView(std::move(lazyView)),
+    : _view(std::move(lazyView),
+            [this](ConfirmPopupView& view) {
+                if (auto* cancel = view.CancelButton()) {
+                    _disposer.Add(cancel->OnClick().Subscribe([this](engine::rx::Unit) { ClosePopup(); }));
+                }
+            }),
       _model(model),
       _audioService(audioService),
       _customLifecycle(std::move(customLifecycle)),
@@ -19,14 +24,8 @@ void ConfirmPopupController::Initialize() {
 
 void ConfirmPopupController::OpenPopup(const std::shared_ptr<const IConfirmPopupVto>& vto) {
     if (!vto) return;
-    if (_view.expired()) {
-        _view = _lazyView.Get();
-        if (auto* cancel = _view.lock()->CancelButton()) {
-            _disposer.Add(cancel->OnClick().Subscribe([this](engine::rx::Unit) { ClosePopup(); }));
-        }
-    }
-    auto view = _view.lock();
-    if (!view || view->IsDestroyed()) return;
+    auto view = _view.Get();
+    if (!view) return;
     _customLifecycle->Reset();
     view->SetTitle(vto->Title());
     view->SetMessage(vto->Message());
@@ -43,7 +42,7 @@ void ConfirmPopupController::OpenPopup(const std::shared_ptr<const IConfirmPopup
 
 void ConfirmPopupController::ClosePopup() {
     _audioService.PlayButtonClickSfx();
-    if (auto view = _view.lock(); view && !view->IsDestroyed()) view->SetVisible(false);
+    if (auto view = _view.IfMade()) view->SetVisible(false);
     _customLifecycle->Reset();
 }
 

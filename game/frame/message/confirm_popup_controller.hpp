@@ -7,6 +7,7 @@
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/message/confirm_popup_view.hpp"
 #include "game/frame/message/i_confirm_popup_model.hpp"
+#include "game/frame/views/lazy_view.hpp"
 
 namespace message {
 
@@ -24,13 +25,12 @@ private:
     void OpenPopup(const std::shared_ptr<const IConfirmPopupVto>& vto);
     void ClosePopup();
 
-    engine::di::Lazy<ConfirmPopupView> _lazyView;
+    views::LazyView<ConfirmPopupView> _view;
     IConfirmPopupModel& _model;
     audio::IAudioService& _audioService;
     // Holds the confirm handler of the current opening.
     std::shared_ptr<lifetime::ICustomLifecycle> _customLifecycle;
     lifetime::IDisposer& _disposer;
-    std::weak_ptr<ConfirmPopupView> _view;
 };
 
 }  // namespace message

@@ -1,8 +1,8 @@
 #include "game/frame/message/confirm_popup_view.hpp"
 
 #include "game/frame/message/message_box_layout.hpp"
-#include "game/frame/popups/view_builder.hpp"
-#include "game/frame/popups/view_parts.hpp"
+#include "game/frame/views/view_builder.hpp"
+#include "game/frame/views/view_parts.hpp"
 
 namespace message {
 
@@ -11,7 +11,7 @@ namespace {
 std::weak_ptr<engine::ui::Text> LabelOf(engine::ui::Button& button, const char* name) {
     auto* label = button.GetNode().Find("label");
     label->SetName(name);
-    return popups::WeakOf(label->GetComponent<engine::ui::Text>());
+    return views::WeakOf(label->GetComponent<engine::ui::Text>());
 }
 
 }  // namespace
@@ -19,12 +19,12 @@ std::weak_ptr<engine::ui::Text> LabelOf(engine::ui::Button& button, const char* 
 std::shared_ptr<engine::scene::Node> ConfirmPopupView::Create(engine::assets::ArtKit& art) {
     auto parts = CreateMessageBox(art, "ConfirmPopupView");
     auto& view = parts.root->AddComponent<ConfirmPopupView>();
-    view._titleText = popups::WeakOf(*parts.title);
-    view._messageText = popups::WeakOf(*parts.message);
-    auto& confirm = popups::AddButton(*parts.panel, art, "confirmButton", "button/green", "", {200, -230}, {360, 140});
-    auto& cancel = popups::AddButton(*parts.panel, art, "cancelButton", "button/grey", "", {-200, -230}, {360, 140});
-    view._confirmButton = popups::WeakOf(confirm);
-    view._cancelButton = popups::WeakOf(cancel);
+    view._titleText = views::WeakOf(*parts.title);
+    view._messageText = views::WeakOf(*parts.message);
+    auto& confirm = views::AddButton(*parts.panel, art, "confirmButton", "button/green", "", {200, -230}, {360, 140});
+    auto& cancel = views::AddButton(*parts.panel, art, "cancelButton", "button/grey", "", {-200, -230}, {360, 140});
+    view._confirmButton = views::WeakOf(confirm);
+    view._cancelButton = views::WeakOf(cancel);
     view._confirmText = LabelOf(confirm, "confirmText");
     view._cancelText = LabelOf(cancel, "cancelText");
     return parts.root;

@@ -7,6 +7,7 @@
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/message/generic_message_view.hpp"
 #include "game/frame/message/i_generic_message_model.hpp"
+#include "game/frame/views/lazy_view.hpp"
 
 namespace message {
 
@@ -22,11 +23,10 @@ private:
     void OpenPopup(const GenericMessageVto& vto);
     void ClosePopup();
 
-    engine::di::Lazy<GenericMessageView> _lazyView;
+    views::LazyView<GenericMessageView> _view;
     IGenericMessageModel& _model;
     audio::IAudioService& _audioService;
     lifetime::IDisposer& _disposer;
-    std::weak_ptr<GenericMessageView> _view;
 };
 
 }  // namespace message

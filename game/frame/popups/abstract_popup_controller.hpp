@@ -22,14 +22,15 @@
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/alpha.hpp"
 #include "game/frame/audio/i_audio_service.hpp"
+#include "game/frame/lifetime/alive_token.hpp"
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/pause/i_pause_service.hpp"
 #include "game/frame/popups/i_popup_service.hpp"
 #include "game/frame/popups/popup_parts.hpp"
 #include "game/frame/popups/popup_state.hpp"
-#include "game/frame/popups/popup_tweens.hpp"
-#include "game/frame/popups/view_parts.hpp"
 #include "game/frame/tweens/tween_disposable.hpp"
+#include "game/frame/views/view_parts.hpp"
+#include "game/frame/views/view_tweens.hpp"
 
 namespace popups {
 
@@ -51,9 +52,7 @@ public:
           _popupService(popupService),
           _disposer(disposer),
           _tweens(tweens) {
-        lifetime::OnDisposal(_disposer, [alive = std::weak_ptr<bool>(_alive), this] {
-            if (!alive.expired()) OnDisposeInternal();
-        });
+        lifetime::OnDisposal(_disposer, _alive.Guard([this] { OnDisposeInternal(); }));
     }
     explicit AbstractPopupController(PopupParts<T> parts)
         : AbstractPopupController(std::move(parts.lazyView), parts.pauseService, parts.audioService,
@@ -101,34 +100,36 @@ protected:
 
     virtual void AnimateOpen() {
         auto& view = View();
-        auto content = WeakOf(view.Content());
-        auto dimmer = WeakOf(view.RaycastBlockerImage());
-        auto blur = WeakOf(view.BlurImage());
+        auto content = views::WeakOf(view.Content());
+        auto dimmer = views::WeakOf(view.RaycastBlockerImage());
+        auto blur = views::WeakOf(view.BlurImage());
         if (!_turningBack) {
             if (auto rect = content.lock()) rect->anchoredPosition.y = rect->Size().y;
             if (auto image = dimmer.lock()) engine::ui::SetAlpha(*image, 0);
             if (auto image = blur.lock()) engine::ui::SetAlpha(*image, 0);
         }
         auto sequence = _tweens.CreateSequence().SetUnscaled(true);
-        sequence.Append(AnchoredYTo(_tweens, content, 0, KOpenAnimationTime).SetEase(engine::tween::Ease::OutBack));
-        if (!dimmer.expired()) sequence.Join(AlphaTo(_tweens, dimmer, KDimmerAlpha, KOpenAnimationTime));
-        if (!blur.expired()) sequence.Join(AlphaTo(_tweens, blur, KBlurAlpha, KOpenAnimationTime));
+        sequence.Append(
+            views::AnchoredYTo(_tweens, content, 0, KOpenAnimationTime).SetEase(engine::tween::Ease::OutBack));
+        if (!dimmer.expired()) sequence.Join(views::AlphaTo(_tweens, dimmer, KDimmerAlpha, KOpenAnimationTime));
+        if (!blur.expired()) sequence.Join(views::AlphaTo(_tweens, blur, KBlurAlpha, KOpenAnimationTime));
         sequence.OnComplete([this] { _state = PopupState::Open; });
         _tweenDisposable = tweens::ToDisposable(sequence, false);
     }
 
     virtual void AnimateClose() {
         auto& view = View();
-        auto content = WeakOf(view.Content());
-        auto dimmer = WeakOf(view.RaycastBlockerImage());
-        auto blur = WeakOf(view.BlurImage());
+        auto content = views::WeakOf(view.Content());
+        auto dimmer = views::WeakOf(view.RaycastBlockerImage());
+        auto blur = views::WeakOf(view.BlurImage());
         // A close during the open stops the open where it stands and goes on from there.
         KillAnimation();
         const float hiddenY = content.expired() ? 0 : content.lock()->Size().y;
         auto sequence = _tweens.CreateSequence().SetUnscaled(true);
-        sequence.Append(AnchoredYTo(_tweens, content, hiddenY, KCloseAnimationTime).SetEase(engine::tween::Ease::InBack));
-        if (!dimmer.expired()) sequence.Join(AlphaTo(_tweens, dimmer, 0, KDimmerFadeTime));
-        if (!blur.expired()) sequence.Join(AlphaTo(_tweens, blur, 0, KCloseAnimationTime));
+        sequence.Append(
+            views::AnchoredYTo(_tweens, content, hiddenY, KCloseAnimationTime).SetEase(engine::tween::Ease::InBack));
+        if (!dimmer.expired()) sequence.Join(views::AlphaTo(_tweens, dimmer, 0, KDimmerFadeTime));
+        if (!blur.expired()) sequence.Join(views::AlphaTo(_tweens, blur, 0, KCloseAnimationTime));
         sequence.OnComplete([this] { OnPopupClosedInternal(); });
         _tweenDisposable = tweens::ToDisposable(sequence, false);
     }
@@ -203,7 +204,7 @@ private:
     bool _shouldUnpauseOnClose = false;
     bool _turningBack = false;
     // Lets the scope's end tell whether this controller still exists.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    lifetime::AliveToken _alive;
 };
 
 }  // namespace popups

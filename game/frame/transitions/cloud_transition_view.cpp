@@ -6,8 +6,8 @@
 #include "engine/ui/animation_clip.hpp"
 #include "engine/ui/animation_curve.hpp"
 #include "engine/ui/image.hpp"
-#include "game/frame/popups/view_builder.hpp"
-#include "game/frame/popups/view_parts.hpp"
+#include "game/frame/views/view_builder.hpp"
+#include "game/frame/views/view_parts.hpp"
 
 namespace transitions {
 
@@ -45,13 +45,13 @@ constexpr std::array<CloudPlace, 8> KClouds{{
 }};
 
 AnimationClip::Setter AnchoredX(engine::scene::RectTransform& rect) {
-    return [weak = popups::WeakOf(rect)](float x) {
+    return [weak = views::WeakOf(rect)](float x) {
         if (auto live = weak.lock()) live->anchoredPosition.x = x;
     };
 }
 
 AnimationClip::Setter Alpha(engine::ui::Image& image) {
-    return [weak = popups::WeakOf(image)](float alpha) {
+    return [weak = views::WeakOf(image)](float alpha) {
         if (auto live = weak.lock()) engine::ui::SetAlpha(*live, alpha);
     };
 }
@@ -59,20 +59,20 @@ AnimationClip::Setter Alpha(engine::ui::Image& image) {
 }  // namespace
 
 std::shared_ptr<engine::scene::Node> CloudTransitionView::Create(engine::assets::ArtKit& art) {
-    auto root = popups::CreateCanvasRoot("CloudTransitionView", KSortingOrder);
+    auto root = views::CreateCanvasRoot("CloudTransitionView", KSortingOrder);
     auto cover = std::make_shared<AnimationClip>(KCoverTime, false);
     auto uncover = std::make_shared<AnimationClip>(KUncoverTime, false);
 
     // The sky closes the gaps once the clouds are in, and opens first on the way out.
-    auto& sky = popups::AddStretched(*root, "sky").GetNode().AddComponent<engine::ui::Image>();
+    auto& sky = views::AddStretched(*root, "sky").GetNode().AddComponent<engine::ui::Image>();
     sky.color = KSky;
     cover->AddCurve(AnimationCurve{{0, 0}, {KCoverTime * 0.6f, 0}, {KCoverTime, 1}}, Alpha(sky));
     uncover->AddCurve(AnimationCurve{{0, 1}, {KUncoverTime * 0.4f, 0}}, Alpha(sky));
 
     for (size_t i = 0; i < KClouds.size(); ++i) {
         const auto& place = KClouds[i];
-        auto& rect = popups::AddRect(*root, "cloud" + std::to_string(i), place.rest, place.size);
-        popups::AddImage(rect.GetNode(), art, "cloud/puff");
+        auto& rect = views::AddRect(*root, "cloud" + std::to_string(i), place.rest, place.size);
+        views::AddImage(rect.GetNode(), art, "cloud/puff");
         const float outside = place.rest.x < 0 ? -KOffscreenX : KOffscreenX;
         cover->AddCurve(AnimationCurve{{0, outside}, {KCoverTime, place.rest.x}}, AnchoredX(rect));
         uncover->AddCurve(AnimationCurve{{0, place.rest.x}, {KUncoverTime, outside}}, AnchoredX(rect));
@@ -90,8 +90,8 @@ std::shared_ptr<engine::scene::Node> CloudTransitionView::Create(engine::assets:
                             .exitTime = std::nullopt});
 
     auto& view = root->AddComponent<CloudTransitionView>();
-    view._animator = popups::WeakOf(animator);
-    view._events = animator.OnEvent().Subscribe([weak = popups::WeakOf(view)](const std::string& name) {
+    view._animator = views::WeakOf(animator);
+    view._events = animator.OnEvent().Subscribe([weak = views::WeakOf(view)](const std::string& name) {
         auto live = weak.lock();
         if (!live) return;
         if (name == KFadeOutFinishedEvent) live->FadeOutFinished();

@@ -1,7 +1,7 @@
 #include "game/frame/transitions/screen_fading_view.hpp"
 
-#include "game/frame/popups/view_builder.hpp"
-#include "game/frame/popups/view_parts.hpp"
+#include "game/frame/views/view_builder.hpp"
+#include "game/frame/views/view_parts.hpp"
 
 namespace transitions {
 
@@ -13,11 +13,11 @@ constexpr int KSortingOrder = 880;
 }  // namespace
 
 std::shared_ptr<engine::scene::Node> ScreenFadingView::Create(engine::assets::ArtKit&) {
-    auto root = popups::CreateCanvasRoot("ScreenFadingView", KSortingOrder);
-    auto& image = popups::AddStretched(*root, "fadingImage").GetNode().AddComponent<engine::ui::Image>();
+    auto root = views::CreateCanvasRoot("ScreenFadingView", KSortingOrder);
+    auto& image = views::AddStretched(*root, "fadingImage").GetNode().AddComponent<engine::ui::Image>();
     image.color = {0, 0, 0, 0};
     auto& view = root->AddComponent<ScreenFadingView>();
-    view._fadingImage = popups::WeakOf(image);
+    view._fadingImage = views::WeakOf(image);
     return root;
 }
 

@@ -3,8 +3,8 @@
 #include "engine/platform/log.hpp"
 #include "engine/rx/observable.hpp"
 #include "engine/ui/alpha.hpp"
-#include "game/frame/popups/popup_tweens.hpp"
 #include "game/frame/tweens/tween_disposable.hpp"
+#include "game/frame/views/view_tweens.hpp"
 
 namespace transitions {
 
@@ -58,7 +58,7 @@ void ScreenTransitionService::FadeOutToBlack(Callback onFadeOutCallback) {
     // One more frame at the target rate lets the full cover be drawn before the callback.
     auto sequence = _tweens.CreateSequence()
                         .SetUnscaled(true)
-                        .Append(popups::AlphaTo(_tweens, black->FadingImage(), 1, KFadeBlackDuration)
+                        .Append(views::AlphaTo(_tweens, black->FadingImage(), 1, KFadeBlackDuration)
                                     .SetEase(Ease::OutSine))
                         .AppendInterval(1.0 / _frameLoop.TargetFrameRate())
                         .AppendCallback([callback = std::move(onFadeOutCallback)] {
@@ -107,7 +107,7 @@ void ScreenTransitionService::FadeInFromBlack(Callback callback) {
     auto sequence =
         _tweens.CreateSequence()
             .SetUnscaled(true)
-            .Append(popups::AlphaTo(_tweens, black->FadingImage(), 0, KFadeBlackDuration).SetEase(Ease::InSine))
+            .Append(views::AlphaTo(_tweens, black->FadingImage(), 0, KFadeBlackDuration).SetEase(Ease::InSine))
             .OnComplete([view = _screenFadingView, callback = std::move(callback)] {
                 if (auto live = view.lock()) live->SetVisible(false);
                 if (callback) callback();

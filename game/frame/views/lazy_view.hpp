@@ -22,8 +22,9 @@ public:
     std::shared_ptr<TView> Get() {
         if (!_made) {
             _made = true;
-            _view = _lazy.Get();
-            if (_onMade) _onMade(*_lazy.Get());
+            auto view = _lazy.Get();
+            _view = view;
+            if (_onMade) _onMade(*view);
         }
         return IfMade();
     }

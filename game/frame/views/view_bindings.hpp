@@ -1,19 +1,50 @@
 #pragma once
-// How installers register view pools and factories. The templates come from the
-// TemplateRegistry bound in the context or its ancestors.
+// How installers register views: one view made from its template on first
+// resolution, view pools and factories. The pools' and factories' templates come
+// from the TemplateRegistry bound in the context or its ancestors.
+//   BindViewTemplate<GenericMessageView>(context, viewsRoot);
 //   BindViewPool<LevelGoalView>(context, "LevelGoalView", 0, persistentRoot);
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
+#include "engine/assets/art_kit.hpp"
 #include "engine/di/context.hpp"
 #include "engine/di/type_name.hpp"
+#include "engine/scene/node.hpp"
 #include "engine/scene/template_registry.hpp"
+#include "engine/tween/tween_manager.hpp"
 #include "game/frame/views/i_pooled_view.hpp"
 #include "game/frame/views/view_factory.hpp"
 #include "game/frame/views/view_pool.hpp"
 
 namespace views {
+
+// Binds View, made on first resolution: View::Create(ArtKit&), or
+// View::Create(ArtKit&, TweenManager&) for views with animated parts, builds the
+// node tree, which starts hidden under `parent` (a node of a scene that lives at
+// least as long as the context), and the view component on its root is bound.
+template <class View>
+engine::di::BindingBuilder<View> BindViewTemplate(engine::di::Context& context,
+                                                  std::weak_ptr<engine::scene::Node> parent) {
+    auto builder = context.Bind<View>([parent](engine::di::Context& c) {
+        auto holder = parent.lock();
+        if (!holder || holder->IsDestroyed()) throw std::logic_error("The parent of the views is gone");
+        auto& art = *c.Resolve<engine::assets::ArtKit>();
+        std::shared_ptr<engine::scene::Node> root;
+        if constexpr (requires(engine::tween::TweenManager& tweens) { View::Create(art, tweens); }) {
+            root = View::Create(art, *c.Resolve<engine::tween::TweenManager>());
+        } else {
+            root = View::Create(art);
+        }
+        root->SetActive(false);
+        holder->AddChild(root);
+        return ViewOf<View>(*root);
+    });
+    builder.AsSelf();
+    return builder;
+}
 
 // The view type's own name followed by "Pool" ("LevelGoalViewPool").
 template <class TView>

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/scene/node.hpp"
+#include "engine/scene/weak_handle.hpp"
 
 namespace views {
 
@@ -12,7 +13,7 @@ template <class TView>
 std::shared_ptr<TView> ViewOf(const engine::scene::Node& node) {
     auto* view = node.GetComponent<TView>();
     if (!view) throw std::logic_error("Template " + node.Name() + " has no view of the bound type");
-    return std::static_pointer_cast<TView>(view->shared_from_this());
+    return engine::scene::SharedOf(*view);
 }
 
 }  // namespace views

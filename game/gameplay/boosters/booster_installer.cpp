@@ -8,7 +8,6 @@
 #include "game/frame/controls/overlay_camera_view.hpp"
 #include "game/frame/pause/i_pause_service.hpp"
 #include "game/frame/popups/i_popup_service.hpp"
-#include "game/frame/popups/view_template.hpp"
 #include "game/frame/savegame/savegame.hpp"
 #include "game/frame/views/view_bindings.hpp"
 #include "game/gameplay/board/board_model.hpp"
@@ -50,9 +49,9 @@ BoosterModelServices ModelServices(Context& c) {
 }  // namespace
 
 void BoosterInstaller::InstallBindings(Context& context) {
-    popups::BindViewTemplate<BoosterUseOverlayView>(context, _viewsParent);
-    popups::BindViewTemplate<BuyBoosterPopupView>(context, _viewsParent);
-    popups::BindViewTemplate<OrganizeWaveEffectView>(context, _viewsParent);
+    views::BindViewTemplate<BoosterUseOverlayView>(context, _viewsParent);
+    views::BindViewTemplate<BuyBoosterPopupView>(context, _viewsParent);
+    views::BindViewTemplate<OrganizeWaveEffectView>(context, _viewsParent);
     BindEffectPool<EvolveButterflyView>(context, _viewsParent);
     BindEffectPool<EvolveButterflySeedView>(context, _viewsParent);
     BindEffectPool<CombineLightningView>(context, _viewsParent);

@@ -1,7 +1,7 @@
 #include "game/gameplay/boosters/booster_use_overlay_controller.hpp"
 
 #include "engine/scene/weak_handle.hpp"
-#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/views/view_builder.hpp"
 #include "game/gameplay/boosters/booster_names.hpp"
 
 namespace boosters {
@@ -32,7 +32,7 @@ BoosterUseOverlayView& BoosterUseOverlayController::View() {
         _viewMade = true;
         auto view = _lazyView.Get();
         _view = view;
-        popups::ShowThroughCamera(view->GetNode(), _gameCamera, {0, 0, 0});
+        views::ShowThroughCamera(view->GetNode(), _gameCamera, {0, 0, 0});
         for (const BoosterType type : KBoosterTypes) {
             const auto& settings = _config.GetBoosterSettings(type);
             view->SetExplanation(type, settings.Name(), settings.Description());

@@ -1,6 +1,6 @@
 #include "game/gameplay/boosters/booster_use_overlay_view.hpp"
 
-#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/views/view_builder.hpp"
 #include "game/gameplay/boosters/booster_names.hpp"
 
 namespace boosters {
@@ -17,7 +17,7 @@ constexpr Vec2 KPanelPosition{0, 530};
 constexpr Vec2 KPanelSize{720, 330};
 
 engine::ui::Text& AddLine(engine::scene::Node& parent, std::string name, float size, Vec2 position, Vec2 box) {
-    auto& text = popups::AddText(parent, std::move(name), "", size, position, box);
+    auto& text = views::AddText(parent, std::move(name), "", size, position, box);
     text.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
     text.color = Color::Black();
     text.raycastTarget = false;
@@ -27,21 +27,21 @@ engine::ui::Text& AddLine(engine::scene::Node& parent, std::string name, float s
 }  // namespace
 
 std::shared_ptr<engine::scene::Node> BoosterUseOverlayView::Create(engine::assets::ArtKit& art) {
-    auto root = popups::CreateCanvasRoot("BoosterUseOverlayView", KSortingOrder);
-    auto& dimmer = popups::AddStretched(*root, "dimmer").GetNode();
-    popups::AddImage(dimmer, art, "dimmer/black", Color{0, 0, 0, KDimmerAlpha}).raycastTarget = false;
+    auto root = views::CreateCanvasRoot("BoosterUseOverlayView", KSortingOrder);
+    auto& dimmer = views::AddStretched(*root, "dimmer").GetNode();
+    views::AddImage(dimmer, art, "dimmer/black", Color{0, 0, 0, KDimmerAlpha}).raycastTarget = false;
 
-    auto& panel = popups::AddRect(*root, "explanationPanel", KPanelPosition, KPanelSize).GetNode();
-    popups::AddImage(panel, art, "panel/default").raycastTarget = false;
-    auto& rows = popups::AddStretched(panel, "boosterOverlays").GetNode();
+    auto& panel = views::AddRect(*root, "explanationPanel", KPanelPosition, KPanelSize).GetNode();
+    views::AddImage(panel, art, "panel/default").raycastTarget = false;
+    auto& rows = views::AddStretched(panel, "boosterOverlays").GetNode();
     std::array<BoosterOverlayView, 4> overlays{};
     for (size_t i = 0; i < KBoosterTypes.size(); ++i) {
         const BoosterType type = KBoosterTypes[i];
-        auto& row = popups::AddStretched(rows, BoosterTypeName(type)).GetNode();
+        auto& row = views::AddStretched(rows, BoosterTypeName(type)).GetNode();
         overlays[i] = {type, &row, &AddLine(row, "title", 52, {0, 115}, {660, 64}),
                        &AddLine(row, "description", 32, {0, 20}, {680, 130})};
     }
-    auto& use = popups::AddButton(panel, art, "useButton", "button/green", "Use", {0, -105}, {320, 95});
+    auto& use = views::AddButton(panel, art, "useButton", "button/green", "Use", {0, -105}, {320, 95});
     root->AddComponent<BoosterUseOverlayView>(Parts{*root->GetComponent<engine::scene::Canvas>(), overlays, use});
     return root;
 }

@@ -1,10 +1,11 @@
 #include "game/gameplay/boosters/buy_booster_popup_view.hpp"
 
 #include "engine/ui/alpha.hpp"
-#include "game/frame/popups/popup_tweens.hpp"
-#include "game/frame/popups/view_builder.hpp"
-#include "game/frame/popups/view_parts.hpp"
+#include "game/frame/popups/popup_frame.hpp"
 #include "game/frame/tweens/scale_tweens.hpp"
+#include "game/frame/views/view_builder.hpp"
+#include "game/frame/views/view_parts.hpp"
+#include "game/frame/views/view_tweens.hpp"
 
 namespace boosters {
 
@@ -19,7 +20,7 @@ constexpr float KCheckmarkStartScale = 5;
 constexpr float KCheckmarkEndScale = 1.2f;
 
 engine::ui::Text& AddLabel(engine::scene::Node& parent, std::string name, float size, Vec2 position, Vec2 box) {
-    auto& text = popups::AddText(parent, std::move(name), "", size, position, box);
+    auto& text = views::AddText(parent, std::move(name), "", size, position, box);
     text.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
     text.color = Color::Black();
     return text;
@@ -33,31 +34,31 @@ void Set(const std::weak_ptr<T>& part, auto apply) {
 }  // namespace
 
 std::shared_ptr<engine::scene::Node> BuyBoosterPopupView::Create(engine::assets::ArtKit& art) {
-    auto root = popups::CreateCanvasRoot("BuyBoosterPopupView", KSortingOrder);
+    auto root = views::CreateCanvasRoot("BuyBoosterPopupView", KSortingOrder);
     auto& content = popups::AddPopupFrame(*root, art, KContentSize).GetNode();
     auto& view = root->AddComponent<BuyBoosterPopupView>();
     view.FindParts();
 
-    view._boosterName = popups::WeakOf(AddLabel(content, "boosterName", 72, {0, 410}, {760, 110}));
-    auto& icon = popups::AddRect(content, "boosterIcon", {0, 170}, {300, 300}).GetNode().AddComponent<engine::ui::Image>();
+    view._boosterName = views::WeakOf(AddLabel(content, "boosterName", 72, {0, 410}, {760, 110}));
+    auto& icon = views::AddRect(content, "boosterIcon", {0, 170}, {300, 300}).GetNode().AddComponent<engine::ui::Image>();
     icon.preserveAspect = true;
     icon.raycastTarget = false;
-    view._boosterIcon = popups::WeakOf(icon);
-    view._boosterDescription = popups::WeakOf(AddLabel(content, "boosterDescription", 44, {0, -90}, {760, 200}));
+    view._boosterIcon = views::WeakOf(icon);
+    view._boosterDescription = views::WeakOf(AddLabel(content, "boosterDescription", 44, {0, -90}, {760, 200}));
 
-    auto& buy = popups::AddButton(content, art, "buyButton", "button/green", "", {0, -350}, {440, 150});
-    view._buyButton = popups::WeakOf(buy);
+    auto& buy = views::AddButton(content, art, "buyButton", "button/green", "", {0, -350}, {440, 150});
+    view._buyButton = views::WeakOf(buy);
     auto* price = buy.GetNode().Find("label");
     price->SetName("boosterPrice");
-    view._boosterPrice = popups::WeakOf(price->GetComponent<engine::ui::Text>());
-    auto& checkmark = popups::AddRect(buy.GetNode(), "checkmarkImage", {}, {130, 130}).GetNode();
-    popups::AddImage(checkmark, art, "icon/check").raycastTarget = false;
-    view._checkmarkImage = popups::WeakOf(*checkmark.GetComponent<engine::ui::Image>());
+    view._boosterPrice = views::WeakOf(price->GetComponent<engine::ui::Text>());
+    auto& checkmark = views::AddRect(buy.GetNode(), "checkmarkImage", {}, {130, 130}).GetNode();
+    views::AddImage(checkmark, art, "icon/check").raycastTarget = false;
+    view._checkmarkImage = views::WeakOf(*checkmark.GetComponent<engine::ui::Image>());
     checkmark.SetActive(false);
 
-    auto& close = popups::AddRect(content, "closeButton", {KContentSize.x / 2 - 40, KContentSize.y / 2 - 40}, {110, 110})
+    auto& close = views::AddRect(content, "closeButton", {KContentSize.x / 2 - 40, KContentSize.y / 2 - 40}, {110, 110})
                       .GetNode();
-    popups::AddImage(close, art, "icon/close");
+    views::AddImage(close, art, "icon/close");
     view.SetCloseButton(close.AddComponent<engine::ui::Button>());
     return root;
 }
@@ -96,7 +97,7 @@ engine::tween::Sequence BuyBoosterPopupView::AnimateCheckmark(engine::tween::Twe
     auto& transform = image->GetNode().GetTransform();
     transform.SetLocalScale({KCheckmarkStartScale, KCheckmarkStartScale, KCheckmarkStartScale});
     const std::weak_ptr<engine::ui::Image> weak = image;
-    sequence.Join(popups::AlphaTo(tweens, weak, 1, KCheckmarkTime));
+    sequence.Join(views::AlphaTo(tweens, weak, 1, KCheckmarkTime));
     sequence.Join(tweens::ScaleTo(tweens, image->GetNode(), KCheckmarkEndScale, KCheckmarkTime)
                       .SetEase(engine::tween::Ease::OutBack));
     return sequence;

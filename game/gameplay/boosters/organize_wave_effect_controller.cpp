@@ -1,6 +1,6 @@
 #include "game/gameplay/boosters/organize_wave_effect_controller.hpp"
 
-#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/views/view_builder.hpp"
 
 namespace boosters {
 
@@ -19,7 +19,7 @@ void OrganizeWaveEffectController::ShowEffect() {
         _viewMade = true;
         auto view = _lazyView.Get();
         _view = view;
-        popups::ShowThroughCamera(view->GetNode(), _gameCamera, {0, 0, 0});
+        views::ShowThroughCamera(view->GetNode(), _gameCamera, {0, 0, 0});
         _disposer.Add(view->AnimationFinishedCallback().Subscribe([weak = _view](engine::rx::Unit) {
             if (auto live = weak.lock()) live->SetVisible(false);
         }));

@@ -4,7 +4,7 @@
 #include "engine/scene/weak_handle.hpp"
 #include "engine/ui/alpha.hpp"
 #include "engine/ui/image.hpp"
-#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/views/view_builder.hpp"
 
 namespace boosters {
 
@@ -23,9 +23,9 @@ constexpr float KEndY = 1400;
 }  // namespace
 
 std::shared_ptr<engine::scene::Node> OrganizeWaveEffectView::Create(engine::assets::ArtKit& art) {
-    auto root = popups::CreateCanvasRoot("OrganizeWaveEffectView", KSortingOrder);
-    auto& wave = popups::AddRect(*root, "wave", {0, KStartY}, KWaveSize);
-    auto& image = popups::AddImage(wave.GetNode(), art, "icon/wave");
+    auto root = views::CreateCanvasRoot("OrganizeWaveEffectView", KSortingOrder);
+    auto& wave = views::AddRect(*root, "wave", {0, KStartY}, KWaveSize);
+    auto& image = views::AddImage(wave.GetNode(), art, "icon/wave");
     image.raycastTarget = false;
 
     auto clip = std::make_shared<AnimationClip>(KWaveTime, false);

@@ -78,9 +78,7 @@ void ElementDiscoveredPopupController::OnAlbumClicked() {
     // Nothing more is pressed while the clouds come: the album is on its way.
     _isAnimating = true;
     AudioService().PlayButtonClickSfx();
-    _services.screenTransitionService.FadeOutToClouds([this, alive = std::weak_ptr<int>(_alive)] {
-        if (!alive.expired()) LoadCollection();
-    });
+    _services.screenTransitionService.FadeOutToClouds(_alive.Guard([this] { LoadCollection(); }));
 }
 
 void ElementDiscoveredPopupController::LoadCollection() {

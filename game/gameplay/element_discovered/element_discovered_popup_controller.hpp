@@ -14,6 +14,7 @@
 #include "engine/rx/disposable.hpp"
 #include "engine/rx/message_broker.hpp"
 #include "game/frame/controls/overlay_camera_view.hpp"
+#include "game/frame/lifetime/alive_token.hpp"
 #include "game/frame/popups/abstract_popup_controller.hpp"
 #include "game/frame/popups/popup_parts.hpp"
 #include "game/frame/scenes/i_scene_loading_service.hpp"
@@ -61,7 +62,7 @@ private:
     Services _services;
     std::shared_ptr<engine::rx::SerialDisposable> _pendingPopup = std::make_shared<engine::rx::SerialDisposable>();
     bool _isAnimating = false;
-    std::shared_ptr<int> _alive = std::make_shared<int>();
+    lifetime::AliveToken _alive;
 };
 
 }  // namespace element_discovered

@@ -3,8 +3,9 @@
 #include "engine/ui/alpha.hpp"
 #include "engine/ui/animation_clip.hpp"
 #include "game/frame/controls/animator_hash.hpp"
-#include "game/frame/popups/view_builder.hpp"
-#include "game/frame/popups/view_parts.hpp"
+#include "game/frame/popups/popup_frame.hpp"
+#include "game/frame/views/view_builder.hpp"
+#include "game/frame/views/view_parts.hpp"
 #include "game/gameplay/hud/tutorial_lift.hpp"
 
 namespace element_discovered {
@@ -29,10 +30,10 @@ std::shared_ptr<AnimationClip> PanelClip(float duration, AnimationCurve scale, A
                                          engine::scene::RectTransform& content, engine::ui::Image& dimmer,
                                          const char* endEvent) {
     auto clip = std::make_shared<AnimationClip>(duration, false);
-    clip->AddCurve(std::move(scale), [panel = popups::WeakOf(content)](float value) {
+    clip->AddCurve(std::move(scale), [panel = views::WeakOf(content)](float value) {
         if (auto rect = panel.lock()) rect->GetNode().GetTransform().SetLocalScale({value, value, 1});
     });
-    clip->AddCurve(std::move(alpha), [image = popups::WeakOf(dimmer)](float value) {
+    clip->AddCurve(std::move(alpha), [image = views::WeakOf(dimmer)](float value) {
         if (auto live = image.lock()) engine::ui::SetAlpha(*live, value);
     });
     clip->AddEventAtEnd(endEvent);
@@ -40,14 +41,14 @@ std::shared_ptr<AnimationClip> PanelClip(float duration, AnimationCurve scale, A
 }
 
 engine::ui::Text& AddLabel(engine::scene::Node& parent, std::string name, float size, Vec2 position, Vec2 box) {
-    auto& label = popups::AddText(parent, std::move(name), "", size, position, box);
+    auto& label = views::AddText(parent, std::move(name), "", size, position, box);
     label.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
     label.color = Color::Black();
     return label;
 }
 
 engine::ui::Image& AddPicture(engine::scene::Node& parent, std::string name, Vec2 position, Vec2 size) {
-    auto& image = popups::AddRect(parent, std::move(name), position, size).GetNode().AddComponent<engine::ui::Image>();
+    auto& image = views::AddRect(parent, std::move(name), position, size).GetNode().AddComponent<engine::ui::Image>();
     image.preserveAspect = true;
     image.raycastTarget = false;
     return image;
@@ -56,19 +57,19 @@ engine::ui::Image& AddPicture(engine::scene::Node& parent, std::string name, Vec
 }  // namespace
 
 std::shared_ptr<engine::scene::Node> ElementDiscoveredPopupView::Create(engine::assets::ArtKit& art) {
-    auto root = popups::CreateCanvasRoot("ElementDiscoveredPopupView", KSortingOrder);
+    auto root = views::CreateCanvasRoot("ElementDiscoveredPopupView", KSortingOrder);
     // The dimmer takes every tap that misses the buttons, but closes nothing.
-    auto& dimmer = popups::AddImage(popups::AddStretched(*root, std::string(popups::KRaycastBlockerName)).GetNode(),
+    auto& dimmer = views::AddImage(views::AddStretched(*root, std::string(popups::KRaycastBlockerName)).GetNode(),
                                     art, "dimmer/black", Color{0, 0, 0, KDimmerAlpha});
-    auto& content = popups::AddRect(*root, std::string(popups::KContentName), {}, {900, 1300});
+    auto& content = views::AddRect(*root, std::string(popups::KContentName), {}, {900, 1300});
     auto& panel = content.GetNode();
-    popups::AddImage(panel, art, "panel/default");
+    views::AddImage(panel, art, "panel/default");
     AddLabel(panel, "title", 64, {0, 540}, {800, 100}).SetText("New element discovered!");
     auto& photo = AddPicture(panel, "elementPhoto", {0, 200}, {560, 460});
     auto& icon = AddPicture(panel, "elementIcon", {0, -110}, {180, 180});
     auto& name = AddLabel(panel, "elementName", 72, {0, -250}, {800, 110});
-    auto& album = popups::AddButton(panel, art, "albumButton", "button/blue", "Album", {-210, -470}, {380, 150});
-    auto& play = popups::AddButton(panel, art, "continueButton", "button/green", "Continue", {210, -470}, {380, 150});
+    auto& album = views::AddButton(panel, art, "albumButton", "button/blue", "Album", {-210, -470}, {380, 150});
+    auto& play = views::AddButton(panel, art, "continueButton", "button/green", "Continue", {210, -470}, {380, 150});
     auto& arrow = hud::AddTutorialArrow(album.GetNode(), art, "tutorialArrow", {0, 150});
     arrow.GetTransform().SetLocalScale({1, -1, 1});  // pointing down at the button
 
@@ -87,7 +88,7 @@ std::shared_ptr<engine::scene::Node> ElementDiscoveredPopupView::Create(engine::
 
     auto& view = root->AddComponent<ElementDiscoveredPopupView>(Parts{animator, album, play, photo, icon, name, arrow});
     view.FindParts();
-    view._animatorEvents = animator.OnEvent().Subscribe([weak = popups::WeakOf(view)](const std::string& event) {
+    view._animatorEvents = animator.OnEvent().Subscribe([weak = views::WeakOf(view)](const std::string& event) {
         if (auto live = weak.lock()) live->OnAnimationEvent(event);
     });
     return root;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/frame/popups/popup_tweens.hpp"
-#include "game/frame/popups/view_parts.hpp"
 #include "game/frame/tweens/tween_disposable.hpp"
+#include "game/frame/views/view_parts.hpp"
+#include "game/frame/views/view_tweens.hpp"
 
 namespace gameplay_scene {
 
@@ -49,12 +49,12 @@ void LevelGoalController::OnLevelStart() {
     auto& content = _view->ContentTransform();
     const float hiddenY = _view->CanvasRect().Rect().height / 2 + content.Size().y;
     content.anchoredPosition = {0, hiddenY};
-    const auto contentHandle = popups::WeakOf(content);
+    const auto contentHandle = views::WeakOf(content);
     auto sequence = _tweens.CreateSequence()
-                        .Append(popups::AnchoredYTo(_tweens, contentHandle, 0, KMoveDuration)
+                        .Append(views::AnchoredYTo(_tweens, contentHandle, 0, KMoveDuration)
                                     .SetEase(engine::tween::Ease::OutBack))
                         .AppendInterval(KHoldDuration)
-                        .Append(popups::AnchoredYTo(_tweens, contentHandle, hiddenY, KMoveDuration)
+                        .Append(views::AnchoredYTo(_tweens, contentHandle, hiddenY, KMoveDuration)
                                     .SetEase(engine::tween::Ease::InBack))
                         .OnComplete([view = std::weak_ptr<LevelGoalView>(_view)] {
                             if (auto live = view.lock(); live && !live->IsDestroyed()) live->SetVisible(false);

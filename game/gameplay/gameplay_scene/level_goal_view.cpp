@@ -1,6 +1,6 @@
 #include "game/gameplay/gameplay_scene/level_goal_view.hpp"
 
-#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/views/view_builder.hpp"
 
 namespace gameplay_scene {
 
@@ -17,18 +17,18 @@ constexpr float KFontSize = 56;
 }  // namespace
 
 std::shared_ptr<engine::scene::Node> LevelGoalView::Create(engine::assets::ArtKit& art) {
-    auto root = popups::CreateCanvasRoot("LevelGoalView", KSortingOrder);
+    auto root = views::CreateCanvasRoot("LevelGoalView", KSortingOrder);
     auto& canvasRect = *root->GetComponent<engine::scene::RectTransform>();
 
-    auto& content = popups::AddRect(*root, "content", {}, KContentSize);
-    popups::AddImage(content.GetNode(), art, "ribbon/default").raycastTarget = false;
+    auto& content = views::AddRect(*root, "content", {}, KContentSize);
+    views::AddImage(content.GetNode(), art, "ribbon/default").raycastTarget = false;
 
-    auto& icon = popups::AddRect(content.GetNode(), "goalIcon", KIconPosition, {KIconSize, KIconSize});
+    auto& icon = views::AddRect(content.GetNode(), "goalIcon", KIconPosition, {KIconSize, KIconSize});
     auto& goalIcon = icon.GetNode().AddComponent<engine::ui::Image>();
     goalIcon.preserveAspect = true;
     goalIcon.raycastTarget = false;
 
-    auto& goalText = popups::AddText(content.GetNode(), "goalText", "", KFontSize, KTextPosition, KTextSize);
+    auto& goalText = views::AddText(content.GetNode(), "goalText", "", KFontSize, KTextPosition, KTextSize);
     goalText.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
 
     root->AddComponent<LevelGoalView>(Parts{canvasRect, content, goalIcon, goalText});

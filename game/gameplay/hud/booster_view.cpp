@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/ui/alpha.hpp"
-#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/views/view_builder.hpp"
 #include "game/gameplay/hud/tutorial_lift.hpp"
 
 namespace hud {
@@ -30,8 +30,8 @@ std::string IconOf(BoosterType type) {
 
 engine::scene::Node& AddBadge(engine::scene::Node& parent, engine::assets::ArtKit& art, std::string name,
                               const std::string& sprite) {
-    auto& badge = popups::AddRect(parent, std::move(name), KBadgePosition, KBadgeSize).GetNode();
-    popups::AddImage(badge, art, sprite).raycastTarget = false;
+    auto& badge = views::AddRect(parent, std::move(name), KBadgePosition, KBadgeSize).GetNode();
+    views::AddImage(badge, art, sprite).raycastTarget = false;
     return badge;
 }
 
@@ -39,25 +39,25 @@ engine::scene::Node& AddBadge(engine::scene::Node& parent, engine::assets::ArtKi
 
 BoosterView& BoosterView::Create(engine::scene::Node& parent, BoosterType type, Vec2 position,
                                  engine::assets::ArtKit& art) {
-    auto& node = popups::AddRect(parent, std::string("BoosterView_") + NameOf(type), position, KButtonSize).GetNode();
+    auto& node = views::AddRect(parent, std::string("BoosterView_") + NameOf(type), position, KButtonSize).GetNode();
     auto& canvas = AddLiftCanvas(node);
-    popups::AddImage(node, art, "button/blue");
+    views::AddImage(node, art, "button/blue");
     auto& button = node.AddComponent<engine::ui::Button>();
     button.pressedScale = 0.95f;
 
-    auto& icon = popups::AddImage(popups::AddRect(node, "icon", {0, 4}, KButtonSize * 0.8f).GetNode(), art, IconOf(type));
+    auto& icon = views::AddImage(views::AddRect(node, "icon", {0, 4}, KButtonSize * 0.8f).GetNode(), art, IconOf(type));
     icon.raycastTarget = false;
 
     auto& amountBg = AddBadge(node, art, "amountBg", "button/orange");
-    auto& amountText = popups::AddText(amountBg, "amountText", "", 36, {}, KBadgeSize);
+    auto& amountText = views::AddText(amountBg, "amountText", "", 36, {}, KBadgeSize);
     amountText.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
 
     auto& empty = AddBadge(node, art, "emptyImage", "button/green");
-    auto& plus = popups::AddText(empty, "plus", "+", 44, {}, KBadgeSize);
+    auto& plus = views::AddText(empty, "plus", "+", 44, {}, KBadgeSize);
     plus.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
 
-    auto& locked = popups::AddRect(node, "lockedImage", {}, KButtonSize * 0.5f).GetNode();
-    popups::AddImage(locked, art, "icon/lock").raycastTarget = false;
+    auto& locked = views::AddRect(node, "lockedImage", {}, KButtonSize * 0.5f).GetNode();
+    views::AddImage(locked, art, "icon/lock").raycastTarget = false;
     locked.SetActive(false);
 
     auto& arrow = AddTutorialArrow(node, art, "tutorialArrow", {0, 120});

@@ -4,9 +4,9 @@
 
 #include "engine/rx/combine_latest.hpp"
 #include "engine/scene/weak_handle.hpp"
-#include "game/frame/popups/popup_tweens.hpp"
 #include "game/frame/tweens/scale_tweens.hpp"
 #include "game/frame/tweens/tween_disposable.hpp"
+#include "game/frame/views/view_tweens.hpp"
 #include "game/gameplay/core/level_completed_event.hpp"
 
 namespace hud {
@@ -196,7 +196,7 @@ void GameplayHudController::UpdateUpgradeProgress(std::pair<int, int> requiredAn
 }
 
 engine::tween::Tween GameplayHudController::Fade(engine::scene::CanvasGroup& group, float to, double duration) {
-    return popups::AlphaTo(_tweens, engine::scene::MakeWeak(group), to, duration);
+    return views::AlphaTo(_tweens, engine::scene::MakeWeak(group), to, duration);
 }
 
 engine::tween::Tween GameplayHudController::FadeBoard(float to, double duration) {

@@ -1,7 +1,7 @@
 #include "game/gameplay/hud/gameplay_hud_view.hpp"
 
 #include "engine/scene/rect_transform.hpp"
-#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/views/view_builder.hpp"
 #include "game/gameplay/hud/tutorial_lift.hpp"
 
 namespace hud {
@@ -17,7 +17,7 @@ constexpr float KBoosterSpacing = 150;
 constexpr Vec2 KQuestsPosition{-100, -470};
 
 engine::scene::CanvasGroup& AddGroup(Node& parent, std::string name) {
-    auto& rect = popups::AddStretched(parent, std::move(name));
+    auto& rect = views::AddStretched(parent, std::move(name));
     return rect.GetNode().AddComponent<engine::scene::CanvasGroup>();
 }
 
@@ -26,13 +26,13 @@ constexpr float KBottomRowY = 170;
 
 // A bottom-row item, which keeps its distance from the bottom whatever the screen's height.
 Node& AddBottomRect(Node& parent, std::string name, float x, Vec2 size) {
-    auto& rect = popups::AddRect(parent, std::move(name), {x, KBottomRowY}, size);
-    popups::AnchorAt(rect, {0.5f, 0});
+    auto& rect = views::AddRect(parent, std::move(name), {x, KBottomRowY}, size);
+    views::AnchorAt(rect, {0.5f, 0});
     return rect.GetNode();
 }
 
 engine::ui::Text& AddTitle(Node& parent, std::string name, float fontSize, Vec2 position) {
-    auto& text = popups::AddText(parent, std::move(name), "", fontSize, position, {900, fontSize * 1.4f});
+    auto& text = views::AddText(parent, std::move(name), "", fontSize, position, {900, fontSize * 1.4f});
     text.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
     return text;
 }
@@ -41,44 +41,44 @@ engine::ui::Text& AddTitle(Node& parent, std::string name, float fontSize, Vec2 
 
 std::shared_ptr<Node> GameplayHudView::Create(engine::assets::ArtKit& art, engine::tween::TweenManager& tweens) {
     // The bottom row keeps above a home bar; titles and goal stay with the board.
-    auto [root, bottom] = popups::CreateSafeAreaCanvasRoot("GameplayHudView", KSortingOrder, false, true);
+    auto [root, bottom] = views::CreateSafeAreaCanvasRoot("GameplayHudView", KSortingOrder, false, true);
 
     auto& titles = AddGroup(*root, "titleCanvasGroup");
     auto& chapterName = AddTitle(titles.GetNode(), "chapterNameText", 44, {0, 700});
     auto& levelName = AddTitle(titles.GetNode(), "levelNameText", 56, {0, 640});
 
     auto& goal = TargetProgressView::Create(*root, "targetProgressView", {0, 500}, {560, 150}, true, art, tweens);
-    auto& chainPreview = popups::AddRect(*root, "chainPreviewParent", {0, 380}, {900, 120}).GetNode();
+    auto& chainPreview = views::AddRect(*root, "chainPreviewParent", {0, 380}, {900, 120}).GetNode();
 
     auto& group = AddGroup(bottom.GetNode(), "hudCanvasGroup");
     auto& upgrade = AddBottomRect(group.GetNode(), "upgradeButton", -400, {200, 200});
     auto& upgradeCanvas = AddLiftCanvas(upgrade);
-    popups::AddImage(upgrade, art, "button/orange");
+    views::AddImage(upgrade, art, "button/orange");
     auto& upgradeButton = upgrade.AddComponent<engine::ui::Button>();
     upgradeButton.pressedScale = 0.95f;
     auto& animator = upgrade.AddComponent<engine::ui::Animator>();
     auto& upgradeProgress = TargetProgressView::Create(upgrade, "upgradeProgress", {0, -10}, {180, 70}, false, art, tweens);
-    auto& lock = popups::AddRect(upgrade, "upgradeLock", {60, 60}, {80, 80}).GetNode();
-    popups::AddImage(lock, art, "icon/lock").raycastTarget = false;
+    auto& lock = views::AddRect(upgrade, "upgradeLock", {60, 60}, {80, 80}).GetNode();
+    views::AddImage(lock, art, "icon/lock").raycastTarget = false;
     auto& arrow = AddTutorialArrow(upgrade, art, "upgradeButtonTutorialArrow", {0, 150});
 
     auto& slotNode = AddBottomRect(group.GetNode(), "slotButton", 400, {200, 200});
     auto& slotsCanvas = AddLiftCanvas(slotNode);
-    popups::AddImage(slotNode, art, "button/blue");
+    views::AddImage(slotNode, art, "button/blue");
     auto& slot = slotNode.AddComponent<engine::ui::Button>();
     slot.pressedScale = 0.95f;
-    auto& slotIcon = popups::AddRect(slotNode, "slotIcon", {0, 10}, {150, 150}).GetNode();
-    popups::AddImage(slotIcon, art, "icon/slots").raycastTarget = false;
-    auto& counter = popups::AddRect(slotNode, "slotsCounterBackground", {60, 70}, {100, 70}).GetNode();
-    auto& counterBackground = popups::AddImage(counter, art, "button/green");
+    auto& slotIcon = views::AddRect(slotNode, "slotIcon", {0, 10}, {150, 150}).GetNode();
+    views::AddImage(slotIcon, art, "icon/slots").raycastTarget = false;
+    auto& counter = views::AddRect(slotNode, "slotsCounterBackground", {60, 70}, {100, 70}).GetNode();
+    auto& counterBackground = views::AddImage(counter, art, "button/green");
     counterBackground.raycastTarget = false;
-    auto& counterText = popups::AddText(counter, "slotsCounterText", "0", 40, {}, {100, 70});
+    auto& counterText = views::AddText(counter, "slotsCounterText", "0", 40, {}, {100, 70});
     counterText.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
     auto& slotsArrow = AddTutorialArrow(slotNode, art, "slotsButtonTutorialArrow", {0, 150});
     slotNode.SetActive(false);
     // Beside the goal, at the safe area's right edge: the bottom row holds the boosters.
     auto& quests = QuestButtonView::Create(group.GetNode(), art, "questsButton", KQuestsPosition);
-    popups::AnchorAt(*quests.GetNode().GetComponent<engine::scene::RectTransform>(), {1, 1});
+    views::AnchorAt(*quests.GetNode().GetComponent<engine::scene::RectTransform>(), {1, 1});
 
     auto& boosters = AddGroup(bottom.GetNode(), "boosterCanvasGroup");
     std::vector<BoosterView*> boosterViews;
@@ -86,7 +86,7 @@ std::shared_ptr<Node> GameplayHudView::Create(engine::assets::ArtKit& art, engin
     for (const auto type : {boosters::BoosterType::Organize, boosters::BoosterType::Evolve, boosters::BoosterType::Swap,
                             boosters::BoosterType::Combine}) {
         auto& view = BoosterView::Create(boosters.GetNode(), type, {x, KBottomRowY}, art);
-        popups::AnchorAt(*view.GetNode().GetComponent<engine::scene::RectTransform>(), {0.5f, 0});
+        views::AnchorAt(*view.GetNode().GetComponent<engine::scene::RectTransform>(), {0.5f, 0});
         boosterViews.push_back(&view);
         x += KBoosterSpacing;
     }

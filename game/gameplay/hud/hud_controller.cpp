@@ -46,9 +46,7 @@ void HudController::OnMapButtonClicked() {
 
 void HudController::ExitLevel() {
     // The scene may have gone by the time the clouds cover it.
-    _screenTransitionService.FadeOutToClouds([this, alive = std::weak_ptr<int>(_alive)] {
-        if (!alive.expired()) LoadMap();
-    });
+    _screenTransitionService.FadeOutToClouds(_alive.Guard([this] { LoadMap(); }));
 }
 
 void HudController::LoadMap() {

@@ -9,6 +9,7 @@
 
 #include "engine/di/initializable.hpp"
 #include "game/frame/audio/i_audio_service.hpp"
+#include "game/frame/lifetime/alive_token.hpp"
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/pause/i_pause_service.hpp"
 #include "game/frame/resources/i_resources_service.hpp"
@@ -51,7 +52,7 @@ private:
     settings::ISettingsModel& _settingsModel;
     const album::IAlbumNotice& _albumNotice;
     lifetime::IDisposer& _disposer;
-    std::shared_ptr<int> _alive = std::make_shared<int>();
+    lifetime::AliveToken _alive;
 };
 
 }  // namespace hud

@@ -1,10 +1,11 @@
 #include "game/gameplay/hud/hud_installer.hpp"
 
 #include "engine/di/context.hpp"
-#include "game/services/settings/i_settings_model.hpp"
+#include "engine/scene/weak_handle.hpp"
 #include "game/gameplay/board/board_model.hpp"
 #include "game/gameplay/hud/gameplay_hud_controller.hpp"
 #include "game/gameplay/hud/hud_controller.hpp"
+#include "game/services/settings/i_settings_model.hpp"
 
 namespace hud {
 
@@ -15,7 +16,7 @@ namespace {
 template <class TView>
 std::shared_ptr<TView> AddView(engine::scene::Node& root, std::shared_ptr<engine::scene::Node> viewRoot) {
     root.AddChild(viewRoot);
-    return std::static_pointer_cast<TView>(viewRoot->GetComponent<TView>()->shared_from_this());
+    return engine::scene::SharedOf(*viewRoot->GetComponent<TView>());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "game/gameplay/hud/hud_view.hpp"
 
-#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/views/view_builder.hpp"
 #include "game/gameplay/hud/tutorial_lift.hpp"
 
 namespace hud {
@@ -15,11 +15,11 @@ constexpr float KBarY = -100;
 constexpr Vec2 KButtonSize{150, 150};
 
 // A bar item keeps its distance from the top whatever the screen's height.
-void KeepOnTheBar(Node& item) { popups::AnchorAt(*item.GetComponent<engine::scene::RectTransform>(), {0.5f, 1}); }
+void KeepOnTheBar(Node& item) { views::AnchorAt(*item.GetComponent<engine::scene::RectTransform>(), {0.5f, 1}); }
 
 engine::ui::Button& AddIconButton(Node& parent, engine::assets::ArtKit& art, std::string name, const std::string& icon,
                                   Vec2 position) {
-    auto& button = popups::AddIconButton(parent, art, std::move(name), icon, position, KButtonSize);
+    auto& button = views::AddIconButton(parent, art, std::move(name), icon, position, KButtonSize);
     KeepOnTheBar(button.GetNode());
     return button;
 }
@@ -28,13 +28,13 @@ engine::ui::Button& AddIconButton(Node& parent, engine::assets::ArtKit& art, std
 
 std::shared_ptr<Node> HudView::Create(engine::assets::ArtKit& art, engine::tween::TweenManager& tweens) {
     // The bar keeps to the top of the screen, below a notch.
-    auto [root, bar] = popups::CreateSafeAreaCanvasRoot("HudView", KSortingOrder, true, false);
+    auto [root, bar] = views::CreateSafeAreaCanvasRoot("HudView", KSortingOrder, true, false);
     auto& barNode = bar.GetNode();
 
     auto& map = AddIconButton(barNode, art, "mapButton", "icon/map", {-430, KBarY});
     auto& mapCanvas = AddLiftCanvas(map.GetNode());
-    auto& notification = popups::AddRect(map.GetNode(), "mapNotification", {55, 55}, {44, 44}).GetNode();
-    popups::AddImage(notification, art, "particle/soft", engine::gfx::Color::FromRgb(0xE8412C)).raycastTarget = false;
+    auto& notification = views::AddRect(map.GetNode(), "mapNotification", {55, 55}, {44, 44}).GetNode();
+    views::AddImage(notification, art, "particle/soft", engine::gfx::Color::FromRgb(0xE8412C)).raycastTarget = false;
     notification.SetActive(false);
     auto& mapArrow = AddTutorialArrow(map.GetNode(), art, "mapButtonTutorialArrow", {0, -130});
 

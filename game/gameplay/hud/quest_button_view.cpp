@@ -1,17 +1,17 @@
 #include "game/gameplay/hud/quest_button_view.hpp"
 
-#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/views/view_builder.hpp"
 #include "game/gameplay/hud/tutorial_lift.hpp"
 
 namespace hud {
 
 QuestButtonView& QuestButtonView::Create(engine::scene::Node& parent, engine::assets::ArtKit& art, std::string name,
                                          engine::gfx::Vec2 position) {
-    auto& button = popups::AddIconButton(parent, art, std::move(name), "icon/quests", position, {160, 160});
+    auto& button = views::AddIconButton(parent, art, std::move(name), "icon/quests", position, {160, 160});
     auto& node = button.GetNode();
     auto& canvas = AddLiftCanvas(node);
-    auto& notification = popups::AddRect(node, "questsNotification", {55, 55}, {44, 44}).GetNode();
-    popups::AddImage(notification, art, "particle/soft", engine::gfx::Color::FromRgb(0xE8412C)).raycastTarget = false;
+    auto& notification = views::AddRect(node, "questsNotification", {55, 55}, {44, 44}).GetNode();
+    views::AddImage(notification, art, "particle/soft", engine::gfx::Color::FromRgb(0xE8412C)).raycastTarget = false;
     notification.SetActive(false);
     auto& arrow = AddTutorialArrow(node, art, "questButtonTutorialArrow", {0, 150});
     node.SetActive(false);

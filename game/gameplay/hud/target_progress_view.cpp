@@ -2,9 +2,9 @@
 
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/weak_handle.hpp"
-#include "game/frame/popups/view_builder.hpp"
 #include "game/frame/tweens/scale_tweens.hpp"
 #include "game/frame/tweens/tween_disposable.hpp"
+#include "game/frame/views/view_builder.hpp"
 
 namespace hud {
 
@@ -20,8 +20,8 @@ constexpr int KPunchVibrato = 10;
 
 engine::ui::Image& AddBar(engine::scene::Node& parent, std::string name, Vec2 position, Vec2 size,
                           engine::assets::ArtKit& art, const std::string& sprite, engine::gfx::Color color) {
-    auto& rect = popups::AddRect(parent, std::move(name), position, size);
-    auto& image = popups::AddImage(rect.GetNode(), art, sprite, color);
+    auto& rect = views::AddRect(parent, std::move(name), position, size);
+    auto& image = views::AddImage(rect.GetNode(), art, sprite, color);
     image.type = engine::ui::ImageType::Filled;
     image.fillMethod = engine::ui::FillMethod::Horizontal;
     image.raycastTarget = false;
@@ -33,25 +33,25 @@ engine::ui::Image& AddBar(engine::scene::Node& parent, std::string name, Vec2 po
 TargetProgressView& TargetProgressView::Create(engine::scene::Node& parent, std::string name, Vec2 position, Vec2 size,
                                                bool withText, engine::assets::ArtKit& art,
                                                engine::tween::TweenManager& tweens) {
-    auto& root = popups::AddRect(parent, std::move(name), position, size).GetNode();
+    auto& root = views::AddRect(parent, std::move(name), position, size).GetNode();
     auto& canvasGroup = root.AddComponent<engine::scene::CanvasGroup>();
     const Vec2 barSize{size.x * 0.7f, size.y * 0.3f};
     const Vec2 barPosition{size.x * 0.12f, -size.y * 0.15f};
-    auto& background = popups::AddRect(root, "targetProgressBackground", barPosition, barSize);
-    popups::AddImage(background.GetNode(), art, "progress/background").raycastTarget = false;
+    auto& background = views::AddRect(root, "targetProgressBackground", barPosition, barSize);
+    views::AddImage(background.GetNode(), art, "progress/background").raycastTarget = false;
     auto& glow = AddBar(root, "targetProgressGlow", barPosition, barSize, art, "progress/fill",
                         engine::gfx::Color{1, 1, 1, 0.45f});
     auto& fill = AddBar(root, "targetProgressFill", barPosition, barSize, art, "progress/fill",
                         engine::gfx::Color::White());
-    auto& rays = popups::AddRect(root, "targetRays", {-size.x * 0.35f, 0}, {size.y * 1.4f, size.y * 1.4f});
-    popups::AddImage(rays.GetNode(), art, "icon/star", engine::gfx::Color{1, 0.9f, 0.4f, 0.8f}).raycastTarget = false;
-    auto& icon = popups::AddRect(root, "targetImage", {-size.x * 0.35f, 0}, {size.y, size.y});
-    auto& image = popups::AddImage(icon.GetNode(), art, "element/1");
+    auto& rays = views::AddRect(root, "targetRays", {-size.x * 0.35f, 0}, {size.y * 1.4f, size.y * 1.4f});
+    views::AddImage(rays.GetNode(), art, "icon/star", engine::gfx::Color{1, 0.9f, 0.4f, 0.8f}).raycastTarget = false;
+    auto& icon = views::AddRect(root, "targetImage", {-size.x * 0.35f, 0}, {size.y, size.y});
+    auto& image = views::AddImage(icon.GetNode(), art, "element/1");
     image.preserveAspect = true;
     image.raycastTarget = false;
     engine::ui::Text* text = nullptr;
     if (withText) {
-        text = &popups::AddText(root, "targetText", "", size.y * 0.3f, {barPosition.x, size.y * 0.22f}, barSize);
+        text = &views::AddText(root, "targetText", "", size.y * 0.3f, {barPosition.x, size.y * 0.22f}, barSize);
         text->alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
     }
     return root.AddComponent<TargetProgressView>(Parts{canvasGroup, text, image, rays.GetNode(), fill, glow}, tweens);

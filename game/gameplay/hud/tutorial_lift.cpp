@@ -1,7 +1,7 @@
 #include "game/gameplay/hud/tutorial_lift.hpp"
 
 #include "engine/scene/rect_transform.hpp"
-#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/views/view_builder.hpp"
 
 namespace hud {
 
@@ -13,8 +13,8 @@ engine::scene::Canvas& AddLiftCanvas(engine::scene::Node& control) {
 
 engine::scene::Node& AddTutorialArrow(engine::scene::Node& control, engine::assets::ArtKit& art, std::string name,
                                       engine::gfx::Vec2 position) {
-    auto& arrow = popups::AddRect(control, std::move(name), position, {90, 90}).GetNode();
-    popups::AddImage(arrow, art, "icon/play").raycastTarget = false;
+    auto& arrow = views::AddRect(control, std::move(name), position, {90, 90}).GetNode();
+    views::AddImage(arrow, art, "icon/play").raycastTarget = false;
     arrow.SetActive(false);
     return arrow;
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/frame/popups/view_parts.hpp"
+#include "game/frame/views/view_parts.hpp"
 
 namespace hud_coins {
 
@@ -10,7 +10,7 @@ HudCoinsController::HudCoinsController(HudCoinsView& view, resources::IResources
                                        particles::IParticleTargetService& particleTargetService,
                                        lifetime::IDisposer& disposer) {
     particleTargetService.RegisterTarget(particles::ParticleTargetType::Coin, view.Transform(), disposer);
-    auto weakView = popups::WeakOf(view);
+    auto weakView = views::WeakOf(view);
     auto& coins = resourcesService.BufferedCoins();
     disposer.Add(coins.Subscribe([weakView](uint32_t shown) {
         if (auto live = weakView.lock()) live->SetText(std::to_string(shown));

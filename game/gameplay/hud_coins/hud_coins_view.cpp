@@ -1,9 +1,9 @@
 #include "game/gameplay/hud_coins/hud_coins_view.hpp"
 
 #include "engine/scene/rect_transform.hpp"
-#include "game/frame/popups/view_builder.hpp"
 #include "game/frame/tweens/scale_tweens.hpp"
 #include "game/frame/tweens/tween_disposable.hpp"
+#include "game/frame/views/view_builder.hpp"
 
 namespace hud_coins {
 
@@ -22,13 +22,13 @@ constexpr int KPunchVibrato = 10;
 
 HudCoinsView& HudCoinsView::Create(engine::scene::Node& parent, std::string name, Vec2 position,
                                    engine::assets::ArtKit& art, engine::tween::TweenManager& tweens) {
-    auto& root = popups::AddRect(parent, std::move(name), position, KSize).GetNode();
+    auto& root = views::AddRect(parent, std::move(name), position, KSize).GetNode();
     auto& canvasGroup = root.AddComponent<engine::scene::CanvasGroup>();
-    auto& plate = popups::AddStretched(root, "plate");
-    popups::AddImage(plate.GetNode(), art, "panel/default", engine::gfx::Color{1, 1, 1, 0.8f}).raycastTarget = false;
-    auto& icon = popups::AddRect(root, "transform", {-KSize.x / 2 + KIconSize / 2, 0}, {KIconSize, KIconSize});
-    popups::AddImage(icon.GetNode(), art, "icon/coin").raycastTarget = false;
-    auto& text = popups::AddText(root, "coinsText", "0", KFontSize, {KIconSize / 2, 0}, {KSize.x - KIconSize, KSize.y});
+    auto& plate = views::AddStretched(root, "plate");
+    views::AddImage(plate.GetNode(), art, "panel/default", engine::gfx::Color{1, 1, 1, 0.8f}).raycastTarget = false;
+    auto& icon = views::AddRect(root, "transform", {-KSize.x / 2 + KIconSize / 2, 0}, {KIconSize, KIconSize});
+    views::AddImage(icon.GetNode(), art, "icon/coin").raycastTarget = false;
+    auto& text = views::AddText(root, "coinsText", "0", KFontSize, {KIconSize / 2, 0}, {KSize.x - KIconSize, KSize.y});
     text.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
     text.color = engine::gfx::Color::Black();
     return root.AddComponent<HudCoinsView>(canvasGroup, text, icon.GetNode(), tweens);

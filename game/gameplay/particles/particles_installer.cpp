@@ -3,6 +3,7 @@
 #include "engine/assets/art_kit.hpp"
 #include "engine/di/context.hpp"
 #include "engine/platform/random.hpp"
+#include "engine/scene/weak_handle.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/frame/views/view_pool.hpp"
 #include "game/gameplay/particles/particle_attractor_service.hpp"
@@ -26,8 +27,7 @@ void ParticlesInstaller::InstallBindings(Context& context) {
         [parent](Context&) {
             auto node = ParticleAttractorItemView::Create();
             parent->AddChild(node);
-            return std::static_pointer_cast<ParticleAttractorItemView>(
-                node->GetComponent<ParticleAttractorItemView>()->shared_from_this());
+            return engine::scene::SharedOf(*node->GetComponent<ParticleAttractorItemView>());
         },
         [](ParticleAttractorItemView& view) {
             view.ResetView();

@@ -6,11 +6,11 @@
 #include "engine/platform/log.hpp"
 #include "engine/ui/alpha.hpp"
 #include "game/frame/controls/as_async_operation_observable.hpp"
-#include "game/frame/popups/popup_tweens.hpp"
-#include "game/frame/popups/view_parts.hpp"
 #include "game/frame/scenes/scene_index.hpp"
 #include "game/frame/tweens/scale_tweens.hpp"
 #include "game/frame/tweens/tween_disposable.hpp"
+#include "game/frame/views/view_parts.hpp"
+#include "game/frame/views/view_tweens.hpp"
 #include "game/gameplay/core/level_completed_event.hpp"
 #include "game/progression/complete_chapter/complete_chapter_event.hpp"
 
@@ -39,7 +39,7 @@ WinLevelController::WinLevelController(engine::di::Lazy<WinLevelView> lazyView, 
     : _lazyView(std::move(lazyView)), _services(services), _disposer(disposer) {
     // First, so that nothing the slots complete on their way out reaches the flow.
     lifetime::OnDisposal(_disposer, [this] {
-        _alive.reset();
+        _alive.End();
         if (_view) _view->SetVisible(false);
     });
     _disposer.Add(_asyncDisposable);
@@ -62,7 +62,7 @@ void WinLevelController::InitializeView() {
     WireButton(wallpaper.WallpaperAlbumButton(), [this] { OpenCollection(); });
     WireButton(_view->UpgradeUnlockedView().NextButton(), [this] { HideUnlockedUpgrade(); });
     _disposer.Add(_services.adsService.IsRewardedAdReady().Subscribe(
-        [view = popups::WeakOf(reward.GetDoubleButton())](bool ready) {
+        [view = views::WeakOf(reward.GetDoubleButton())](bool ready) {
             if (auto button = view.lock()) button->interactable = ready;
         }));
     _disposer.Add(_view->CloseAnimationFinishedCallback().Subscribe([this](Unit) { OnCloseAnimationFinished(); }));
@@ -99,9 +99,9 @@ void WinLevelController::ShowPanel(const Sprite& backgroundSprite) {
                         .SetUnscaled(true)
                         .AppendInterval(KGroupAnimationTime)
                         .Append(ShowReward())
-                        .Join(popups::AlphaTo(_services.tweens, popups::WeakOf(view.BackgroundImage()), 1,
+                        .Join(views::AlphaTo(_services.tweens, views::WeakOf(view.BackgroundImage()), 1,
                                               KGroupAnimationTime))
-                        .Join(popups::AlphaTo(_services.tweens, popups::WeakOf(view.BlurImage()), KBlurAlpha,
+                        .Join(views::AlphaTo(_services.tweens, views::WeakOf(view.BlurImage()), KBlurAlpha,
                                               KGroupAnimationTime))
                         .OnComplete(Guarded([this] { AnimateReward(); }));
     SetSequence(sequence);
@@ -112,7 +112,7 @@ Tween WinLevelController::ShowReward() {
     reward.SetRewardAmountVisible(false);
     reward.SetRewardAmount("0");
     reward.SetRewardSprite(RewardSpins() ? _services.spinsReward.SpinSprite() : ArtSprite(KCoinSprite));
-    return SlideIn(reward.Transform()).OnStart([weak = popups::WeakOf(reward)] {
+    return SlideIn(reward.Transform()).OnStart([weak = views::WeakOf(reward)] {
         if (auto live = weak.lock()) live->SetRewardAmountVisible(true);
     });
 }
@@ -149,8 +149,8 @@ void WinLevelController::TakeReward(uint32_t times) {
 
 Tween WinLevelController::ReceiveCoinsAnimation(uint32_t coinsToReceive) {
     auto& reward = _view->LevelRewardView();
-    auto weakReward = popups::WeakOf(reward);
-    auto weakCoins = popups::WeakOf(_view->HudCoinsView());
+    auto weakReward = views::WeakOf(reward);
+    auto weakCoins = views::WeakOf(_view->HudCoinsView());
     auto& attractor = _services.particleAttractorService;
     const float from = static_cast<float>(coinsToReceive);
     return AmountCount(from, 0, KReceiveCoinsTime, false)
@@ -170,9 +170,7 @@ Tween WinLevelController::ReceiveCoinsAnimation(uint32_t coinsToReceive) {
 
 void WinLevelController::OnGetDoubleClicked() {
     _services.adsService.ShowRewardedAd(
-        [this, alive = std::weak_ptr<bool>(_alive)](ads::VideoResult result) {
-            if (!alive.expired()) OnDoubleAdWatched(result);
-        },
+        _alive.Guard([this](ads::VideoResult result) { OnDoubleAdWatched(result); }),
         ads::AdPlacement::WinLevelDoubleReward);
 }
 
@@ -257,7 +255,7 @@ void WinLevelController::HideUnlockedUpgrade() {
 }
 
 void WinLevelController::HideContent() {
-    auto fade = popups::AlphaTo(_services.tweens, popups::WeakOf(_view->HudCoinsView().CanvasGroup()), 0,
+    auto fade = views::AlphaTo(_services.tweens, views::WeakOf(_view->HudCoinsView().CanvasGroup()), 0,
                                 KCounterFadeTime);
     _tweenDisposable->Set(tweens::ToDisposable(fade, true));
     _view->Close();
@@ -279,8 +277,8 @@ void WinLevelController::ClosePanel() {
     auto& view = *_view;
     auto sequence = _services.tweens.CreateSequence()
                         .SetUnscaled(true)
-                        .Append(popups::AlphaTo(_services.tweens, popups::WeakOf(view.BlurImage()), 0, KBlurFadeOutTime))
-                        .Append(popups::AlphaTo(_services.tweens, popups::WeakOf(view.BackgroundImage()), 0,
+                        .Append(views::AlphaTo(_services.tweens, views::WeakOf(view.BlurImage()), 0, KBlurFadeOutTime))
+                        .Append(views::AlphaTo(_services.tweens, views::WeakOf(view.BackgroundImage()), 0,
                                                 KBackgroundFadeOutTime))
                         .OnComplete(Guarded([this] {
                             _view->SetVisible(false);
@@ -313,9 +311,7 @@ void WinLevelController::LoadBackground(int level, std::function<void(const Spri
 }
 
 std::function<void()> WinLevelController::Guarded(std::function<void()> action) {
-    return [alive = std::weak_ptr<bool>(_alive), action = std::move(action)] {
-        if (!alive.expired()) action();
-    };
+    return _alive.Guard(std::move(action));
 }
 
 void WinLevelController::SetSequence(const engine::tween::Sequence& sequence, bool completeOnDispose) {
@@ -325,7 +321,7 @@ void WinLevelController::SetSequence(const engine::tween::Sequence& sequence, bo
 Sprite WinLevelController::ArtSprite(const std::string& id) { return _services.artKit.Sprite(id).value_or(Sprite{}); }
 
 Tween WinLevelController::AmountCount(float from, float to, double duration, bool truncate) {
-    auto text = popups::WeakOf(_view->LevelRewardView().RewardAmountText());
+    auto text = views::WeakOf(_view->LevelRewardView().RewardAmountText());
     auto value = std::make_shared<float>(from);
     return _services.tweens.To([value] { return *value; },
                                [value, text, truncate](float current) {
@@ -339,19 +335,19 @@ Tween WinLevelController::AmountCount(float from, float to, double duration, boo
 
 Tween WinLevelController::SlideIn(engine::scene::RectTransform& panel) {
     panel.anchoredPosition.x = -panel.Size().x;
-    return SlideX(panel, 0).OnStart([weak = popups::WeakOf(panel)] {
+    return SlideX(panel, 0).OnStart([weak = views::WeakOf(panel)] {
         if (auto live = weak.lock()) live->GetNode().SetActive(true);
     });
 }
 
 Tween WinLevelController::SlideOut(engine::scene::RectTransform& panel) {
-    return SlideX(panel, panel.Size().x).OnComplete([weak = popups::WeakOf(panel)] {
+    return SlideX(panel, panel.Size().x).OnComplete([weak = views::WeakOf(panel)] {
         if (auto live = weak.lock()) live->GetNode().SetActive(false);
     });
 }
 
 Tween WinLevelController::SlideX(engine::scene::RectTransform& rect, float toX) {
-    return popups::AnchoredXTo(_services.tweens, popups::WeakOf(rect), toX, KGroupAnimationTime)
+    return views::AnchoredXTo(_services.tweens, views::WeakOf(rect), toX, KGroupAnimationTime)
         .SetEase(KGroupAnimationEase);
 }
 

@@ -27,6 +27,7 @@
 #include "engine/tween/tween_manager.hpp"
 #include "game/frame/audio/i_audio_service.hpp"
 #include "game/frame/controls/overlay_camera_view.hpp"
+#include "game/frame/lifetime/alive_token.hpp"
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/persistence/i_slots_persistence.hpp"
 #include "game/frame/resources/i_resources_service.hpp"
@@ -153,7 +154,7 @@ private:
     std::shared_ptr<engine::rx::SerialDisposable> _tweenDisposable = std::make_shared<engine::rx::SerialDisposable>();
     // Alive until the scene's scope ends; late callbacks (ads, the chapter panel,
     // transitions) check it.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    lifetime::AliveToken _alive;
 };
 
 }  // namespace level_won

@@ -2,8 +2,8 @@
 
 #include "engine/ui/animation_clip.hpp"
 #include "game/frame/controls/animator_hash.hpp"
-#include "game/frame/popups/view_builder.hpp"
-#include "game/frame/popups/view_parts.hpp"
+#include "game/frame/views/view_builder.hpp"
+#include "game/frame/views/view_parts.hpp"
 
 namespace level_won {
 
@@ -21,21 +21,21 @@ constexpr float KTitleSize = 72;
 constexpr float KNameSize = 48;
 
 engine::scene::RectTransform& AddSubPanel(engine::scene::Node& parent, std::string name, engine::assets::ArtKit& art) {
-    auto& rect = popups::AddRect(parent, std::move(name), {0, -60}, KSubPanelSize);
-    popups::AddImage(rect.GetNode(), art, "panel/default");
+    auto& rect = views::AddRect(parent, std::move(name), {0, -60}, KSubPanelSize);
+    views::AddImage(rect.GetNode(), art, "panel/default");
     return rect;
 }
 
 engine::ui::Text& AddLabel(engine::scene::Node& parent, std::string name, std::string text, float size, Vec2 position,
                            Vec2 box) {
-    auto& label = popups::AddText(parent, std::move(name), std::move(text), size, position, box);
+    auto& label = views::AddText(parent, std::move(name), std::move(text), size, position, box);
     label.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
     label.color = Color::Black();
     return label;
 }
 
 engine::ui::Image& AddPicture(engine::scene::Node& parent, std::string name, Vec2 position, Vec2 size) {
-    auto& rect = popups::AddRect(parent, std::move(name), position, size);
+    auto& rect = views::AddRect(parent, std::move(name), position, size);
     auto& image = rect.GetNode().AddComponent<engine::ui::Image>();
     image.preserveAspect = true;
     image.raycastTarget = false;
@@ -50,8 +50,8 @@ LevelRewardView& LevelRewardView::Create(engine::scene::Node& parent, engine::as
     AddLabel(node, "title", "Level complete!", KTitleSize, {0, 480}, {800, 120});
     auto& image = AddPicture(node, "rewardImage", {0, 200}, {320, 320});
     auto& amount = AddLabel(node, "rewardAmountText", "0", 110, {0, -60}, {600, 140});
-    auto& next = popups::AddButton(node, art, "nextButton", "button/green", "Next", {0, -290}, {480, 150});
-    auto& twice = popups::AddButton(node, art, "getDoubleButton", "button/orange", "x2 for a video", {0, -470},
+    auto& next = views::AddButton(node, art, "nextButton", "button/green", "Next", {0, -290}, {480, 150});
+    auto& twice = views::AddButton(node, art, "getDoubleButton", "button/orange", "x2 for a video", {0, -470},
                                     {560, 150});
     return node.AddComponent<LevelRewardView>(Parts{rect, next, twice, image, amount});
 }
@@ -62,14 +62,14 @@ WallpaperUnlockedView& WallpaperUnlockedView::Create(engine::scene::Node& parent
     auto& title = AddLabel(node, "wallpaperGroupTitle", KOneTitle, KTitleSize, {0, 480}, {800, 120});
     auto& simpleImage = AddPicture(node, "simpleWallpaperImage", {-200, 120}, {340, 560});
     auto& simpleName = AddLabel(node, "simpleWallpaperName", "", KNameSize, {-200, -200}, {400, 80});
-    auto& live = popups::AddRect(node, "liveWallpaperContainer", {200, 0}, {400, 800}).GetNode();
+    auto& live = views::AddRect(node, "liveWallpaperContainer", {200, 0}, {400, 800}).GetNode();
     auto& liveImage = AddPicture(live, "liveWallpaperImage", {0, 120}, {340, 560});
     auto& liveName = AddLabel(live, "liveWallpaperName", "", KNameSize, {0, -200}, {400, 80});
-    auto& label = popups::AddRect(live, "liveLabelGameObject", {0, 360}, {160, 60}).GetNode();
-    popups::AddImage(label, art, "ribbon/default").raycastTarget = false;
+    auto& label = views::AddRect(live, "liveLabelGameObject", {0, 360}, {160, 60}).GetNode();
+    views::AddImage(label, art, "ribbon/default").raycastTarget = false;
     AddLabel(label, "label", "LIVE", 36, {}, {160, 60}).color = Color::White();
-    auto& next = popups::AddButton(node, art, "nextButton", "button/green", "Next", {0, -330}, {480, 150});
-    auto& album = popups::AddButton(node, art, "wallpaperAlbumButton", "button/blue", "Album", {0, -500}, {480, 150});
+    auto& next = views::AddButton(node, art, "nextButton", "button/green", "Next", {0, -330}, {480, 150});
+    auto& album = views::AddButton(node, art, "wallpaperAlbumButton", "button/blue", "Album", {0, -500}, {480, 150});
     return node.AddComponent<WallpaperUnlockedView>(
         Parts{rect, title, simpleName, liveName, simpleImage, liveImage, live, label, next, album});
 }
@@ -83,16 +83,16 @@ UpgradeUnlockedView& UpgradeUnlockedView::Create(engine::scene::Node& parent, en
     auto& description = AddLabel(node, "targetDescriptionText", "", 60, {0, -20}, {800, 100});
     auto& badge = hud::TargetProgressView::Create(node, "targetProgress", {0, -160}, {600, 130}, true, art, tweens);
     badge.GetParts().targetText->color = Color::Black();  // on the light panel, not over the scene
-    auto& next = popups::AddButton(node, art, "nextButton", "button/green", "Next", {0, -400}, {480, 150});
+    auto& next = views::AddButton(node, art, "nextButton", "button/green", "Next", {0, -400}, {480, 150});
     return node.AddComponent<UpgradeUnlockedView>(Parts{rect, badge, description, image, next});
 }
 
 std::shared_ptr<engine::scene::Node> WinLevelView::Create(engine::assets::ArtKit& art,
                                                           engine::tween::TweenManager& tweens) {
-    auto root = popups::CreateCanvasRoot("WinLevelView", KSortingOrder);
-    auto& background = popups::AddStretched(*root, "backgroundImage").GetNode().AddComponent<engine::ui::Image>();
-    auto& blur = popups::AddStretched(*root, "blurImage").GetNode();
-    auto& blurImage = popups::AddImage(blur, art, "dimmer/black", KBlurTint);
+    auto root = views::CreateCanvasRoot("WinLevelView", KSortingOrder);
+    auto& background = views::AddStretched(*root, "backgroundImage").GetNode().AddComponent<engine::ui::Image>();
+    auto& blur = views::AddStretched(*root, "blurImage").GetNode();
+    auto& blurImage = views::AddImage(blur, art, "dimmer/black", KBlurTint);
     auto& coins = hud_coins::HudCoinsView::Create(*root, "hudCoinsView", {0, 820}, art, tweens);
     auto& reward = LevelRewardView::Create(*root, art);
     auto& wallpaper = WallpaperUnlockedView::Create(*root, art);
@@ -114,7 +114,7 @@ std::shared_ptr<engine::scene::Node> WinLevelView::Create(engine::assets::ArtKit
 
     auto& view = root->AddComponent<WinLevelView>(Parts{*root->GetComponent<engine::scene::Canvas>(), animator, coins,
                                                         background, blurImage, reward, wallpaper, upgrade});
-    view._animatorEvents = animator.OnEvent().Subscribe([weak = popups::WeakOf(view)](const std::string& name) {
+    view._animatorEvents = animator.OnEvent().Subscribe([weak = views::WeakOf(view)](const std::string& name) {
         if (auto live = weak.lock(); live && name == KCloseFinishedEvent) live->OnCloseAnimationFinished();
     });
     return root;

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/scene/material.hpp"
-#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/views/view_builder.hpp"
 
 namespace chapter_map {
 
@@ -37,7 +37,7 @@ engine::gfx::Sprite CroppedTo(engine::gfx::Sprite sprite, Vec2 box) {
 
 engine::ui::Text& AddCentredText(engine::scene::Node& parent, std::string name, float fontSize, Vec2 position,
                                  Vec2 size) {
-    auto& text = popups::AddText(parent, std::move(name), "", fontSize, position, size);
+    auto& text = views::AddText(parent, std::move(name), "", fontSize, position, size);
     text.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
     text.color = KTitleColor;
     return text;
@@ -50,29 +50,29 @@ std::shared_ptr<engine::scene::Node> MapChapterView::Create(engine::assets::ArtK
     auto& rect = card->AddComponent<engine::scene::RectTransform>();
     rect.sizeDelta = {KWidth, KHeight};
 
-    auto& background = popups::AddStretched(*card, "backgroundImage").GetNode().AddComponent<engine::ui::Image>();
+    auto& background = views::AddStretched(*card, "backgroundImage").GetNode().AddComponent<engine::ui::Image>();
     background.material = std::make_shared<engine::scene::Material>("MapChapterBackground");
     background.raycastTarget = false;
 
-    auto& unlocked = popups::AddStretched(*card, "groupUnlocked").GetNode();
+    auto& unlocked = views::AddStretched(*card, "groupUnlocked").GetNode();
     auto& chapterName = AddCentredText(unlocked, "chapterNameText", 64, {0, 600}, {1000, 100});
-    auto& levelsParent = popups::AddStretched(unlocked, "levels").GetNode();
+    auto& levelsParent = views::AddStretched(unlocked, "levels").GetNode();
     std::vector<MapLevelView*> levels;
     for (const Vec2 place : KMarkerPlaces) levels.push_back(&MapLevelView::Create(levelsParent, art, place));
 
-    auto& locked = popups::AddStretched(*card, "groupLocked").GetNode();
+    auto& locked = views::AddStretched(*card, "groupLocked").GetNode();
     // The title and the level range low on the card, where they show while the
     // card peeks in above the current one.
-    auto& frame = popups::AddRect(locked, "frame", {0, 170}, {820, 640}).GetNode();
-    popups::AddImage(frame, art, "panel/default").raycastTarget = false;
+    auto& frame = views::AddRect(locked, "frame", {0, 170}, {820, 640}).GetNode();
+    views::AddImage(frame, art, "panel/default").raycastTarget = false;
     auto& masked =
-        popups::AddRect(frame, "maskedBackground", {}, KMaskedSize).GetNode().AddComponent<engine::ui::Image>();
+        views::AddRect(frame, "maskedBackground", {}, KMaskedSize).GetNode().AddComponent<engine::ui::Image>();
     masked.raycastTarget = false;
-    auto& lock = popups::AddRect(frame, "lock", {0, 0}, {200, 200}).GetNode();
-    popups::AddImage(lock, art, "icon/lock").raycastTarget = false;
+    auto& lock = views::AddRect(frame, "lock", {0, 0}, {200, 200}).GetNode();
+    views::AddImage(lock, art, "icon/lock").raycastTarget = false;
     auto& lockedTitle = AddCentredText(locked, "lockedTitle", 84, {0, -380}, {1000, 120});
-    auto& ribbon = popups::AddRect(locked, "ribbon", {0, -560}, {800, 180}).GetNode();
-    popups::AddImage(ribbon, art, "ribbon/default").raycastTarget = false;
+    auto& ribbon = views::AddRect(locked, "ribbon", {0, -560}, {800, 180}).GetNode();
+    views::AddImage(ribbon, art, "ribbon/default").raycastTarget = false;
     auto& ribbonText = AddCentredText(ribbon, "ribbonText", 56, {0, 12}, {640, 90});
 
     card->AddComponent<MapChapterView>(

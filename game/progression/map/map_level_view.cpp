@@ -1,6 +1,6 @@
 #include "game/progression/map/map_level_view.hpp"
 
-#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/views/view_builder.hpp"
 
 namespace chapter_map {
 
@@ -15,22 +15,22 @@ const engine::gfx::Color KNumberColor = engine::gfx::Color::FromRgb(0x4A2E12);
 
 MapLevelView& MapLevelView::Create(engine::scene::Node& parent, engine::assets::ArtKit& art,
                                    engine::gfx::Vec2 position) {
-    auto& marker = popups::AddRect(parent, KName, position, {KSize, KSize}).GetNode();
+    auto& marker = views::AddRect(parent, KName, position, {KSize, KSize}).GetNode();
 
-    auto& circle = popups::AddRect(marker, "circleImage", {}, {KCircleSize, KCircleSize}).GetNode();
-    auto& circleImage = popups::AddImage(circle, art, "particle/soft", KCircleTint);
+    auto& circle = views::AddRect(marker, "circleImage", {}, {KCircleSize, KCircleSize}).GetNode();
+    auto& circleImage = views::AddImage(circle, art, "particle/soft", KCircleTint);
     circleImage.raycastTarget = false;
 
-    auto& image = popups::AddImage(popups::AddStretched(marker, "image").GetNode(), art, "marker/locked");
+    auto& image = views::AddImage(views::AddStretched(marker, "image").GetNode(), art, "marker/locked");
     image.raycastTarget = false;
 
-    auto& number = popups::AddText(marker, "levelNumberText", "", KNumberFontSize, {}, {KSize, KSize});
+    auto& number = views::AddText(marker, "levelNumberText", "", KNumberFontSize, {}, {KSize, KSize});
     number.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
     number.color = KNumberColor;
 
     // An invisible catcher on top of the badge takes the taps.
-    auto& buttonNode = popups::AddStretched(marker, "button").GetNode();
-    popups::AddImage(buttonNode, art, "dimmer/black", engine::gfx::Color{0, 0, 0, 0});
+    auto& buttonNode = views::AddStretched(marker, "button").GetNode();
+    views::AddImage(buttonNode, art, "dimmer/black", engine::gfx::Color{0, 0, 0, 0});
     auto& button = buttonNode.AddComponent<engine::ui::Button>();
 
     return marker.AddComponent<MapLevelView>(Parts{image, circleImage, number, button});

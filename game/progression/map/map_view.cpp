@@ -1,6 +1,6 @@
 #include "game/progression/map/map_view.hpp"
 
-#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/views/view_builder.hpp"
 #include "game/gameplay/hud/quest_button_view.hpp"
 
 namespace chapter_map {
@@ -8,17 +8,17 @@ namespace chapter_map {
 using engine::scene::RectTransform;
 
 std::shared_ptr<engine::scene::Node> MapView::Create(engine::assets::ArtKit& art, engine::tween::TweenManager& tweens) {
-    auto root = popups::CreateCanvasRoot("MapView", KSortingOrder);
+    auto root = views::CreateCanvasRoot("MapView", KSortingOrder);
     auto& canvas = *root->GetComponent<engine::scene::Canvas>();
 
-    auto& background = popups::AddStretched(*root, "background");
-    popups::AddImage(background.GetNode(), art, "background/map").raycastTarget = false;
+    auto& background = views::AddStretched(*root, "background");
+    views::AddImage(background.GetNode(), art, "background/map").raycastTarget = false;
 
     // The viewport's origin is its bottom edge: a card scrolled to an offset of its
     // own height sits on the bottom of the screen.
-    auto& viewport = popups::AddStretched(*root, "scrollRect");
+    auto& viewport = views::AddStretched(*root, "scrollRect");
     viewport.pivot = {0.5f, 0};
-    popups::AddImage(viewport.GetNode(), art, "dimmer/black", engine::gfx::Color{0, 0, 0, 0});
+    views::AddImage(viewport.GetNode(), art, "dimmer/black", engine::gfx::Color{0, 0, 0, 0});
     auto& scroll = viewport.GetNode().AddComponent<engine::ui::ScrollRect>(&tweens);
 
     auto& content = viewport.GetNode().CreateChild("content")->AddComponent<RectTransform>();
@@ -31,16 +31,16 @@ std::shared_ptr<engine::scene::Node> MapView::Create(engine::assets::ArtKit& art
     layout.childAlignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Top};
     scroll.SetContent(content);
 
-    popups::AddRect(content.GetNode(), "mapTop", {}, {MapChapterView::KWidth, KCapHeight});
+    views::AddRect(content.GetNode(), "mapTop", {}, {MapChapterView::KWidth, KCapHeight});
     auto card = MapChapterView::Create(art);
     content.GetNode().AddChild(card);
     layout.Rebuild();
 
     auto& coins = hud_coins::HudCoinsView::Create(*root, "hudCoinsView", {0, 860}, art, tweens);
     auto& upgrades =
-        popups::AddButton(*root, art, "upgradesButton", "button/orange", "Upgrades", {-340, -840}, {340, 150});
+        views::AddButton(*root, art, "upgradesButton", "button/orange", "Upgrades", {-340, -840}, {340, 150});
     upgrades.GetNode().SetActive(false);
-    auto& settings = popups::AddIconButton(*root, art, "settingsButton", "icon/settings", {430, 860}, {150, 150});
+    auto& settings = views::AddIconButton(*root, art, "settingsButton", "icon/settings", {430, 860}, {150, 150});
     auto& quests = hud::QuestButtonView::Create(*root, art, "questButton", {400, -840});
 
     root->AddComponent<MapView>(

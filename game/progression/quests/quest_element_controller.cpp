@@ -4,8 +4,8 @@
 
 #include "engine/rx/combine_latest.hpp"
 #include "engine/scene/weak_handle.hpp"
-#include "game/frame/popups/popup_tweens.hpp"
 #include "game/frame/tweens/tween_disposable.hpp"
+#include "game/frame/views/view_tweens.hpp"
 #include "game/gameplay/core/item_received_event.hpp"
 #include "game/progression/quests/quest_description.hpp"
 
@@ -85,13 +85,13 @@ void QuestElementController::Replace(const QuestModelPtr& newQuest) {
     auto rect = engine::scene::MakeWeak(_view.Transform());
     const float width = QuestElementView::KSize.x;
     auto sequence = _services.tweens.CreateSequence().SetUnscaled(true);
-    sequence.Append(popups::AnchoredXTo(_services.tweens, rect, -1.2f * width, KSlideTime)
+    sequence.Append(views::AnchoredXTo(_services.tweens, rect, -1.2f * width, KSlideTime)
                         .SetEase(engine::tween::Ease::OutBack));
     sequence.AppendCallback([this, rect, width, newQuest] {
         if (auto live = rect.lock()) live->anchoredPosition.x = 1.2f * width;
         SetupView(newQuest);
     });
-    sequence.Append(popups::AnchoredXTo(_services.tweens, rect, 0, KSlideTime).SetEase(engine::tween::Ease::OutBack));
+    sequence.Append(views::AnchoredXTo(_services.tweens, rect, 0, KSlideTime).SetEase(engine::tween::Ease::OutBack));
     _animationDisposable->Set(tweens::ToDisposable(sequence, false));
 }
 

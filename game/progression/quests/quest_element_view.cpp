@@ -1,7 +1,7 @@
 #include "game/progression/quests/quest_element_view.hpp"
 
 #include "engine/scene/weak_handle.hpp"
-#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/views/view_builder.hpp"
 
 namespace quests {
 
@@ -16,7 +16,7 @@ const Color KTextColor = Color::FromRgb(0x4A3B2A);
 
 engine::ui::Text& AddLabel(engine::scene::Node& parent, std::string name, float size, engine::gfx::Vec2 position,
                            engine::gfx::Vec2 box, Alignment alignment) {
-    auto& text = popups::AddText(parent, std::move(name), "", size, position, box);
+    auto& text = views::AddText(parent, std::move(name), "", size, position, box);
     text.color = KTextColor;
     text.alignment = alignment;
     text.raycastTarget = false;
@@ -32,23 +32,23 @@ void SetText(const std::weak_ptr<T>& text, std::string value) {
 
 QuestElementView& QuestElementView::Create(engine::scene::Node& parent, engine::assets::ArtKit& art, int slot,
                                            engine::gfx::Vec2 position) {
-    auto& rect = popups::AddRect(parent, "QuestElementView_" + std::to_string(slot), position, KSize);
+    auto& rect = views::AddRect(parent, "QuestElementView_" + std::to_string(slot), position, KSize);
     auto& row = rect.GetNode();
-    popups::AddImage(row, art, "panel/default", Color::FromRgb(0xFFF3DC)).raycastTarget = false;
+    views::AddImage(row, art, "panel/default", Color::FromRgb(0xFFF3DC)).raycastTarget = false;
     auto& view = row.AddComponent<QuestElementView>();
     view._transform = engine::scene::MakeWeak(rect);
 
-    auto& icon = popups::AddRect(row, "questIcon", {-350, 0}, {150, 150});
-    view._questIcon = engine::scene::MakeWeak(popups::AddImage(icon.GetNode(), art, "icon/quests"));
+    auto& icon = views::AddRect(row, "questIcon", {-350, 0}, {150, 150});
+    view._questIcon = engine::scene::MakeWeak(views::AddImage(icon.GetNode(), art, "icon/quests"));
     view._description = engine::scene::MakeWeak(AddLabel(row, "description", 44, {-20, 70}, {480, 120},
                                                          {HorizontalAlignment::Left, VerticalAlignment::Middle}));
 
-    auto& unlocked = popups::AddRect(row, "unlocked", {}, KSize).GetNode();
+    auto& unlocked = views::AddRect(row, "unlocked", {}, KSize).GetNode();
     view._unlockedGameObject = engine::scene::MakeWeak(unlocked);
-    auto& bar = popups::AddRect(unlocked, "progressBar", {-20, -40}, {480, 50}).GetNode();
-    popups::AddImage(bar, art, "progress/background").raycastTarget = false;
-    auto& fill = popups::AddStretched(bar, "progressFill").GetNode();
-    auto& fillImage = popups::AddImage(fill, art, "progress/fill");
+    auto& bar = views::AddRect(unlocked, "progressBar", {-20, -40}, {480, 50}).GetNode();
+    views::AddImage(bar, art, "progress/background").raycastTarget = false;
+    auto& fill = views::AddStretched(bar, "progressFill").GetNode();
+    auto& fillImage = views::AddImage(fill, art, "progress/fill");
     fillImage.type = engine::ui::ImageType::Filled;
     fillImage.raycastTarget = false;
     view._progressFill = engine::scene::MakeWeak(fillImage);
@@ -58,19 +58,19 @@ QuestElementView& QuestElementView::Create(engine::scene::Node& parent, engine::
     view._progressText = engine::scene::MakeWeak(progressText);
     view._rewardAmount = engine::scene::MakeWeak(AddLabel(unlocked, "rewardAmount", 44, {330, 90}, {160, 60},
                                                           {HorizontalAlignment::Center, VerticalAlignment::Middle}));
-    auto& rewardIcon = popups::AddRect(unlocked, "rewardIcon", {260, 90}, {60, 60}).GetNode();
-    popups::AddImage(rewardIcon, art, "icon/spin").raycastTarget = false;
+    auto& rewardIcon = views::AddRect(unlocked, "rewardIcon", {260, 90}, {60, 60}).GetNode();
+    views::AddImage(rewardIcon, art, "icon/spin").raycastTarget = false;
     view._claimButton = engine::scene::MakeWeak(
-        popups::AddButton(unlocked, art, "claimButton", "button/green", "Claim", {330, 10}, {200, 90}));
+        views::AddButton(unlocked, art, "claimButton", "button/green", "Claim", {330, 10}, {200, 90}));
     view._claimDoubleButton = engine::scene::MakeWeak(
-        popups::AddButton(unlocked, art, "claimDoubleButton", "button/orange", "x2 Ad", {330, -90}, {200, 90}));
+        views::AddButton(unlocked, art, "claimDoubleButton", "button/orange", "x2 Ad", {330, -90}, {200, 90}));
 
-    auto& locked = popups::AddRect(row, "locked", {}, KSize).GetNode();
+    auto& locked = views::AddRect(row, "locked", {}, KSize).GetNode();
     view._lockedGameObject = engine::scene::MakeWeak(locked);
     view._remainingTimeText = engine::scene::MakeWeak(AddLabel(locked, "remainingTime", 56, {250, -40}, {360, 90},
                                                                {HorizontalAlignment::Center, VerticalAlignment::Middle}));
     view._skipButton = engine::scene::MakeWeak(
-        popups::AddButton(locked, art, "skipButton", "button/blue", "Skip", {250, 70}, {200, 90}));
+        views::AddButton(locked, art, "skipButton", "button/blue", "Skip", {250, 70}, {200, 90}));
     locked.SetActive(false);
     return view;
 }

@@ -1,7 +1,8 @@
 #include "game/progression/rate_us/prompt_panel_view.hpp"
 
-#include "game/frame/popups/view_builder.hpp"
-#include "game/frame/popups/view_parts.hpp"
+#include "game/frame/popups/popup_frame.hpp"
+#include "game/frame/views/view_builder.hpp"
+#include "game/frame/views/view_parts.hpp"
 
 namespace rate_us {
 
@@ -16,22 +17,22 @@ const Color KTextColor = Color::FromRgb(0x4A3B2A);
 }  // namespace
 
 std::shared_ptr<engine::scene::Node> PromptPanelView::CreateRoot(std::string name) {
-    return popups::CreateCanvasRoot(std::move(name), KSortingOrder);
+    return views::CreateCanvasRoot(std::move(name), KSortingOrder);
 }
 
 void PromptPanelView::Fill(PromptPanelView& view, engine::scene::Node& root, engine::assets::ArtKit& art,
                            const Texts& texts) {
     auto& content = popups::AddPopupFrame(root, art, KContentSize).GetNode();
-    for (auto* text : {&popups::AddText(content, "titleText", texts.title, 72, {0, 320}, {800, 120}),
-                       &popups::AddText(content, "messageText", texts.message, 50, {0, 60}, {780, 320})}) {
+    for (auto* text : {&views::AddText(content, "titleText", texts.title, 72, {0, 320}, {800, 120}),
+                       &views::AddText(content, "messageText", texts.message, 50, {0, 60}, {780, 320})}) {
         text->color = KTextColor;
         text->alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
     }
-    view.SetCloseButton(popups::AddButton(content, art, "closeButton", "icon/close", "", {400, 410}, {120, 120}));
-    view._yesButton = popups::WeakOf(
-        popups::AddButton(content, art, "yesButton", "button/green", texts.yes, {200, -300}, KButtonSize));
-    view._noButton = popups::WeakOf(
-        popups::AddButton(content, art, "noButton", "button/grey", texts.no, {-200, -300}, KButtonSize));
+    view.SetCloseButton(views::AddButton(content, art, "closeButton", "icon/close", "", {400, 410}, {120, 120}));
+    view._yesButton = views::WeakOf(
+        views::AddButton(content, art, "yesButton", "button/green", texts.yes, {200, -300}, KButtonSize));
+    view._noButton = views::WeakOf(
+        views::AddButton(content, art, "noButton", "button/grey", texts.no, {-200, -300}, KButtonSize));
     view.FindParts();
 }
 

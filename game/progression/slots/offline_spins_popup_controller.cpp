@@ -46,7 +46,7 @@ void OfflineSpinsPopupController::InitializeView() {
         _services.spinTimerModel.GiveOfflineSpinsNormal();
         ClosePopup();
     }));
-    auto watchAd = popups::WeakOf(view.WatchAdButton());
+    auto watchAd = views::WeakOf(view.WatchAdButton());
     disposer.Add(_services.spinTimerModel.IsAdReady().Subscribe([watchAd](bool ready) {
         if (auto button = watchAd.lock()) button->interactable = ready;
     }));

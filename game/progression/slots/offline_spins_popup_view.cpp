@@ -1,7 +1,7 @@
 #include "game/progression/slots/offline_spins_popup_view.hpp"
 
-#include "game/frame/popups/view_builder.hpp"
-#include "game/frame/popups/view_parts.hpp"
+#include "game/frame/views/view_builder.hpp"
+#include "game/frame/views/view_parts.hpp"
 #include "game/progression/slots/slot_popup_layout.hpp"
 
 namespace slots {
@@ -9,12 +9,12 @@ namespace slots {
 std::shared_ptr<engine::scene::Node> OfflineSpinsPopupView::Create(engine::assets::ArtKit& art) {
     auto parts = CreateSlotPopup(art, "OfflineSpinsPopupView", "While you were away", "x2 for a video");
     auto& spins = AddPopupLabel(*parts.content, "spinsText", "", 72, -40);
-    auto& take = popups::AddButton(*parts.content, art, "closeWithSpinsButton", "button/green", "Take", {0, -190},
+    auto& take = views::AddButton(*parts.content, art, "closeWithSpinsButton", "button/green", "Take", {0, -190},
                                    {480, 130});
     auto& view = parts.root->AddComponent<OfflineSpinsPopupView>();
-    view._spinsText = popups::WeakOf(spins);
-    view._closeWithSpinsButton = popups::WeakOf(take);
-    view._watchAdButton = popups::WeakOf(*parts.watchAdButton);
+    view._spinsText = views::WeakOf(spins);
+    view._closeWithSpinsButton = views::WeakOf(take);
+    view._watchAdButton = views::WeakOf(*parts.watchAdButton);
     view.SetCloseButton(*parts.closeButton);
     view.FindParts();
     return parts.root;

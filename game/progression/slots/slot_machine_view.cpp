@@ -4,7 +4,7 @@
 #include "engine/ui/sprite_atlas.hpp"
 #include "engine/ui/sprite_mask.hpp"
 #include "engine/ui/sprite_renderer.hpp"
-#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/views/view_builder.hpp"
 #include "game/gameplay/hud/tutorial_lift.hpp"
 
 namespace slots {
@@ -34,7 +34,7 @@ engine::ui::SpriteRenderer& AddSprite(Node& node, engine::assets::ArtKit& art, c
 
 engine::ui::Text& AddLabel(Node& parent, std::string name, float fontSize, Vec2 position, Vec2 size,
                            Color color = Color::White()) {
-    auto& label = popups::AddText(parent, std::move(name), "", fontSize, position, size);
+    auto& label = views::AddText(parent, std::move(name), "", fontSize, position, size);
     label.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
     label.color = color;
     return label;
@@ -49,9 +49,9 @@ struct LiftedButton {
 
 LiftedButton AddLiftedButton(Node& parent, engine::assets::ArtKit& art, std::string name, std::string arrowName,
                              const std::string& spriteId, Vec2 position, Vec2 size, Vec2 arrowPosition) {
-    auto& node = popups::AddRect(parent, std::move(name), position, size).GetNode();
+    auto& node = views::AddRect(parent, std::move(name), position, size).GetNode();
     auto& canvas = hud::AddLiftCanvas(node);
-    popups::AddImage(node, art, spriteId);
+    views::AddImage(node, art, spriteId);
     auto& button = node.AddComponent<engine::ui::Button>();
     button.pressedScale = 0.95f;
     auto& arrow = hud::AddTutorialArrow(node, art, std::move(arrowName), arrowPosition);
@@ -83,37 +83,37 @@ SlotMachineView& SlotMachineView::Create(Node& parent, engine::assets::ArtKit& a
         columns[static_cast<size_t>(column)] = anchor.get();
     }
 
-    auto canvasNode = popups::CreateCanvasRoot("canvas", KSortingOrder);
+    auto canvasNode = views::CreateCanvasRoot("canvas", KSortingOrder);
     root->AddChild(canvasNode);
-    popups::ShowThroughCamera(*canvasNode, camera, root->GetTransform().Position());
+    views::ShowThroughCamera(*canvasNode, camera, root->GetTransform().Position());
 
-    auto& machine = popups::AddRect(*canvasNode, "machine", {0, KMachineY},
+    auto& machine = views::AddRect(*canvasNode, "machine", {0, KMachineY},
                                     {static_cast<float>(Layout::KWidth), static_cast<float>(Layout::KHeight)});
-    popups::AddImage(machine.GetNode(), art, "slot/machine").raycastTarget = false;
+    views::AddImage(machine.GetNode(), art, "slot/machine").raycastTarget = false;
     // On the machine's panel under the window, a coin shown inline.
     auto& reward = AddLabel(*canvasNode, "rewardText", 84, {0, KMachineY - 400}, {800, 150}, KGold);
     if (auto coin = art.Sprite("icon/coin"))
         reward.spriteAtlas = std::make_shared<engine::ui::SpriteAtlas>(std::vector<engine::gfx::Sprite>{*coin});
 
-    auto& bar = popups::AddRect(*canvasNode, "spinsBar", {0, -540}, {600, 64}).GetNode();
-    popups::AddImage(bar, art, "progress/background").raycastTarget = false;
-    auto& fill = popups::AddImage(popups::AddRect(bar, "spinsProgressBar", {}, {584, 48}).GetNode(), art,
+    auto& bar = views::AddRect(*canvasNode, "spinsBar", {0, -540}, {600, 64}).GetNode();
+    views::AddImage(bar, art, "progress/background").raycastTarget = false;
+    auto& fill = views::AddImage(views::AddRect(bar, "spinsProgressBar", {}, {584, 48}).GetNode(), art,
                                   "progress/fill");
     fill.raycastTarget = false;
     fill.type = engine::ui::ImageType::Filled;
     fill.fillMethod = engine::ui::FillMethod::Horizontal;
     auto& spins = AddLabel(bar, "spinsText", 40, {}, {600, 64});
     auto& extra = AddLabel(*canvasNode, "extraSpinsText", 44, {380, -540}, {140, 64}, KGold);
-    auto& time = popups::AddRect(*canvasNode, "timeGameObject", {0, -615}, {600, 60}).GetNode();
+    auto& time = views::AddRect(*canvasNode, "timeGameObject", {0, -615}, {600, 60}).GetNode();
     auto& timeText = AddLabel(time, "timeText", 38, {}, {600, 60});
 
     auto spin = AddLiftedButton(*canvasNode, art, "spinButton", "spinTutorialArrow", "button/green", {0, -770}, {480, 170}, {-300, 0});
     AddLabel(spin.button.GetNode(), "label", 64, {}, {480, 170}).SetText("Spin");
-    auto& stop = popups::AddButton(*canvasNode, art, "stopButton", "button/orange", "Stop", {0, -770}, {480, 170});
+    auto& stop = views::AddButton(*canvasNode, art, "stopButton", "button/orange", "Stop", {0, -770}, {480, 170});
     stop.GetNode().SetActive(false);
     auto close = AddLiftedButton(*canvasNode, art, "closeButton", "closeTutorialArrow", "button/grey", {-440, 730}, {130, 130}, {0, -130});
-    auto& cross = popups::AddRect(close.button.GetNode(), "icon", {}, {90, 90}).GetNode();
-    popups::AddImage(cross, art, "icon/close").raycastTarget = false;
+    auto& cross = views::AddRect(close.button.GetNode(), "icon", {}, {90, 90}).GetNode();
+    views::AddImage(cross, art, "icon/close").raycastTarget = false;
 
     root->SetActive(false);
     return root->AddComponent<SlotMachineView>(Parts{columns, spin.button, stop, spin.canvas, close.button,

@@ -1,6 +1,7 @@
 #include "game/progression/slots/slot_popup_layout.hpp"
 
-#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/popups/popup_frame.hpp"
+#include "game/frame/views/view_builder.hpp"
 
 namespace slots {
 
@@ -13,25 +14,25 @@ constexpr engine::gfx::Vec2 KPanelSize{900, 900};
 SlotPopupParts CreateSlotPopup(engine::assets::ArtKit& art, std::string rootName, std::string title,
                                std::string watchAdLabel) {
     SlotPopupParts parts;
-    parts.root = popups::CreateCanvasRoot(std::move(rootName), KSlotPopupSortingOrder);
+    parts.root = views::CreateCanvasRoot(std::move(rootName), KSlotPopupSortingOrder);
     auto& content = popups::AddPopupFrame(*parts.root, art, KPanelSize).GetNode();
-    popups::AddImage(content, art, "panel/default");
+    views::AddImage(content, art, "panel/default");
     parts.content = &content;
     AddPopupLabel(content, "titleText", std::move(title), 64, 330);
-    auto& icon = popups::AddRect(content, "spinIcon", {0, 110}, {220, 220});
-    popups::AddImage(icon.GetNode(), art, "icon/spin").raycastTarget = false;
+    auto& icon = views::AddRect(content, "spinIcon", {0, 110}, {220, 220});
+    views::AddImage(icon.GetNode(), art, "icon/spin").raycastTarget = false;
     parts.closeButton =
-        &popups::AddButton(content, art, "closeButton", "button/grey", "", {390, 390}, {110, 110});
-    auto& cross = popups::AddRect(parts.closeButton->GetNode(), "icon", {}, {80, 80});
-    popups::AddImage(cross.GetNode(), art, "icon/close").raycastTarget = false;
+        &views::AddButton(content, art, "closeButton", "button/grey", "", {390, 390}, {110, 110});
+    auto& cross = views::AddRect(parts.closeButton->GetNode(), "icon", {}, {80, 80});
+    views::AddImage(cross.GetNode(), art, "icon/close").raycastTarget = false;
     parts.watchAdButton =
-        &popups::AddButton(content, art, "watchAdButton", "button/orange", std::move(watchAdLabel), {0, -330}, {560, 150});
+        &views::AddButton(content, art, "watchAdButton", "button/orange", std::move(watchAdLabel), {0, -330}, {560, 150});
     return parts;
 }
 
 engine::ui::Text& AddPopupLabel(engine::scene::Node& content, std::string name, std::string text, float fontSize,
                                 float y) {
-    auto& label = popups::AddText(content, std::move(name), std::move(text), fontSize, {0, y}, {820, fontSize * 1.6f});
+    auto& label = views::AddText(content, std::move(name), std::move(text), fontSize, {0, y}, {820, fontSize * 1.6f});
     label.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
     label.color = engine::gfx::Color::Black();
     return label;

@@ -29,7 +29,7 @@ SpinTimerModel::SpinTimerModel(persistence::ISlotsPersistence& slotsPersistence,
       _timerEnabled(engine::rx::Select(slotsPersistence.Spins(),
                                        [](uint32_t spins) { return spins < static_cast<uint32_t>(KMaxOfflineSpins); })) {
     disposer.Add(_countdown);
-    disposer.Add(engine::rx::MakeDisposable([alive = _alive] { *alive = false; }));
+    _alive.EndWith(disposer);
     disposer.Add(appPause.Subscribe([this](bool paused) {
         if (paused) {
             _countdown->Set(nullptr);
@@ -93,12 +93,10 @@ void SpinTimerModel::OnCountdownElapsed() {
 void SpinTimerModel::WatchAd(ads::AdCallback callback) {
     if (!_adsService.IsRewardedAdReady().Value()) return;
     _adsService.ShowRewardedAd(
-        [this, alive = std::weak_ptr<bool>(_alive), callback = std::move(callback)](ads::VideoResult result) {
-            const auto live = alive.lock();
-            if (!live || !*live) return;
+        _alive.Guard([this, callback = std::move(callback)](ads::VideoResult result) {
             if (result == ads::VideoResult::Finished) GiveOfflineSpins(2);
             if (callback) callback(result);
-        },
+        }),
         ads::AdPlacement::DoubleOfflineSpins);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/rx/observable.hpp"
 #include "engine/time/date_time.hpp"
 #include "engine/time/i_device_clock.hpp"
+#include "game/frame/lifetime/alive_token.hpp"
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/persistence/i_slots_persistence.hpp"
 #include "game/progression/slots/i_spin_timer_model.hpp"
@@ -67,7 +68,7 @@ private:
     engine::rx::ReadOnlyReactiveProperty<bool> _timerEnabled;
     std::shared_ptr<engine::rx::SerialDisposable> _countdown = std::make_shared<engine::rx::SerialDisposable>();
     // Lets an ad that ends after the scene tell whether the model still exists.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    lifetime::AliveToken _alive;
 };
 
 }  // namespace slots

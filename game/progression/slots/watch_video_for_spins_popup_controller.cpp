@@ -19,16 +19,14 @@ void WatchVideoForSpinsPopupController::InitializeView() {
     auto& view = View();
     if (auto* canvas = view.Canvas()) canvas->SetCamera(_services.overlayCameraView.GetCamera());
     view.SetSpinsText("+" + std::to_string(_services.model.SpinsAmount()) + " Spins");
-    auto watchAd = popups::WeakOf(view.WatchAdButton());
+    auto watchAd = views::WeakOf(view.WatchAdButton());
     Disposer().Add(_services.model.IsAdReady().Subscribe([watchAd](bool ready) {
         if (auto button = watchAd.lock()) button->interactable = ready;
     }));
     Disposer().Add(view.WatchAdButton().OnClick().Subscribe([this](engine::rx::Unit) {
         if (IsAnimating()) return;
         AudioService().PlayButtonClickSfx();
-        _services.model.WatchAd([this, alive = std::weak_ptr<bool>(_alive)](ads::VideoResult result) {
-            if (!alive.expired()) OnAdWatched(result);
-        });
+        _services.model.WatchAd(_alive.Guard([this](ads::VideoResult result) { OnAdWatched(result); }));
     }));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/di/initializable.hpp"
 #include "engine/rx/message_broker.hpp"
 #include "game/frame/controls/overlay_camera_view.hpp"
+#include "game/frame/lifetime/alive_token.hpp"
 #include "game/frame/popups/abstract_popup_controller.hpp"
 #include "game/frame/savegame/i_savegame_service.hpp"
 #include "game/progression/slots/watch_video_for_spins_model.hpp"
@@ -36,7 +37,7 @@ private:
 
     Services _services;
     // Lets an ad that ends after the scene tell whether the popup still exists.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    lifetime::AliveToken _alive;
 };
 
 }  // namespace slots

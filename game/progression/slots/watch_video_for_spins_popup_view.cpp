@@ -1,6 +1,6 @@
 #include "game/progression/slots/watch_video_for_spins_popup_view.hpp"
 
-#include "game/frame/popups/view_parts.hpp"
+#include "game/frame/views/view_parts.hpp"
 #include "game/progression/slots/slot_popup_layout.hpp"
 
 namespace slots {
@@ -9,8 +9,8 @@ std::shared_ptr<engine::scene::Node> WatchVideoForSpinsPopupView::Create(engine:
     auto parts = CreateSlotPopup(art, "WatchVideoForSpinsPopupView", "Out of spins", "Watch a video");
     auto& spins = AddPopupLabel(*parts.content, "spinsText", "", 72, -120);
     auto& view = parts.root->AddComponent<WatchVideoForSpinsPopupView>();
-    view._spinsText = popups::WeakOf(spins);
-    view._watchAdButton = popups::WeakOf(*parts.watchAdButton);
+    view._spinsText = views::WeakOf(spins);
+    view._watchAdButton = views::WeakOf(*parts.watchAdButton);
     view.SetCloseButton(*parts.closeButton);
     view.FindParts();
     return parts.root;

@@ -1,7 +1,7 @@
 #include "game/services/ads/ad_overlay_view.hpp"
 
-#include "game/frame/popups/view_builder.hpp"
-#include "game/frame/popups/view_parts.hpp"
+#include "game/frame/views/view_builder.hpp"
+#include "game/frame/views/view_parts.hpp"
 
 namespace ads {
 
@@ -14,20 +14,20 @@ const engine::gfx::Color KBackground{0.1f, 0.12f, 0.16f, 1};
 }  // namespace
 
 std::shared_ptr<engine::scene::Node> AdOverlayView::Create(engine::assets::ArtKit& art) {
-    auto root = popups::CreateCanvasRoot("AdOverlayView", KSortingOrder);
+    auto root = views::CreateCanvasRoot("AdOverlayView", KSortingOrder);
     auto& view = root->AddComponent<AdOverlayView>();
-    auto& ad = popups::AddStretched(*root, "adButton");
+    auto& ad = views::AddStretched(*root, "adButton");
     ad.GetNode().AddComponent<engine::ui::Image>().color = KBackground;
-    view._adButton = popups::WeakOf(ad.GetNode().AddComponent<engine::ui::Button>());
+    view._adButton = views::WeakOf(ad.GetNode().AddComponent<engine::ui::Button>());
 
-    auto& title = popups::AddText(*root, "titleText", "", 72, {0, 200}, {900, 200});
+    auto& title = views::AddText(*root, "titleText", "", 72, {0, 200}, {900, 200});
     title.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
-    view._titleText = popups::WeakOf(title);
-    auto& countdown = popups::AddText(*root, "countdownText", "", 56, {0, -40}, {900, 160});
+    view._titleText = views::WeakOf(title);
+    auto& countdown = views::AddText(*root, "countdownText", "", 56, {0, -40}, {900, 160});
     countdown.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
-    view._countdownText = popups::WeakOf(countdown);
+    view._countdownText = views::WeakOf(countdown);
     view._closeButton =
-        popups::WeakOf(popups::AddButton(*root, art, "closeButton", "button/grey", "Close", {360, 820}, {280, 120}));
+        views::WeakOf(views::AddButton(*root, art, "closeButton", "button/grey", "Close", {360, 820}, {280, 120}));
     return root;
 }
 

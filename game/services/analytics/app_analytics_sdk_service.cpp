@@ -8,16 +8,15 @@ namespace analytics {
 
 AppAnalyticsSdkService::AppAnalyticsSdkService(IMobileAnalyticsSdk& sdk, lifetime::IDisposer& disposer)
     : _sdk(sdk) {
-    disposer.Add(engine::rx::MakeDisposable([alive = _alive] { *alive = false; }));
-    _sdk.CheckAndFixDependencies([this, alive = _alive](DependencyStatus status) {
-        if (!*alive) return;
+    _alive.EndWith(disposer);
+    _sdk.CheckAndFixDependencies(_alive.Guard([this](DependencyStatus status) {
         if (status == DependencyStatus::Available) {
             InitializeSdk();
             return;
         }
         engine::platform::Log::Error(std::string("Could not resolve all mobile analytics dependencies: ") +
                                      DependencyStatusName(status));
-    });
+    }));
 }
 
 void AppAnalyticsSdkService::InitializeSdk() {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/rx/reactive_property.hpp"
+#include "game/frame/lifetime/alive_token.hpp"
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/services/analytics/i_app_analytics_sdk_service.hpp"
 #include "game/services/analytics/i_mobile_analytics_sdk.hpp"
@@ -25,7 +26,7 @@ private:
     IMobileAnalyticsSdk& _sdk;
     engine::rx::ReactiveProperty<bool> _initialized{false};
     // Ends with the game context, so a late dependency answer is ignored.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    lifetime::AliveToken _alive;
 };
 
 }  // namespace analytics

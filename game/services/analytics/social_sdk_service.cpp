@@ -12,9 +12,7 @@ void SocialSdkService::Initialize() {
         InitCallback();
         return;
     }
-    _sdk.Init([this, alive = _alive] {
-        if (*alive) InitCallback();
-    });
+    _sdk.Init(_alive.Guard([this] { InitCallback(); }));
 }
 
 void SocialSdkService::InitCallback() {

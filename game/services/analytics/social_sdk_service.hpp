@@ -4,6 +4,7 @@
 #include "engine/di/initializable.hpp"
 #include "engine/rx/reactive_property.hpp"
 #include "game/frame/consent/i_gdpr_model.hpp"
+#include "game/frame/lifetime/alive_token.hpp"
 #include "game/services/analytics/i_social_sdk.hpp"
 #include "game/services/analytics/i_social_sdk_service.hpp"
 
@@ -16,7 +17,6 @@ public:
     SocialSdkService(ISocialSdk& sdk, const consent::IGdprModel& gdprModel);
     SocialSdkService(const SocialSdkService&) = delete;
     SocialSdkService& operator=(const SocialSdkService&) = delete;
-    ~SocialSdkService() override { *_alive = false; }
 
     const engine::rx::IReadOnlyReactiveProperty<bool>& Initialized() const override { return _initialized; }
 
@@ -29,7 +29,7 @@ private:
     const consent::IGdprModel& _gdprModel;
     engine::rx::ReactiveProperty<bool> _initialized{false};
     // Guards the init callback against arriving after the service is gone.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    lifetime::AliveToken _alive;
 };
 
 }  // namespace analytics

@@ -1,7 +1,8 @@
 #include "game/services/settings/settings_popup_view.hpp"
 
-#include "game/frame/popups/view_builder.hpp"
-#include "game/frame/popups/view_parts.hpp"
+#include "game/frame/popups/popup_frame.hpp"
+#include "game/frame/views/view_builder.hpp"
+#include "game/frame/views/view_parts.hpp"
 
 namespace settings {
 
@@ -23,19 +24,19 @@ constexpr engine::ui::Alignment KCentred{engine::ui::HorizontalAlignment::Center
 
 engine::ui::Toggle& SettingsPopupView::AddSwitch(engine::scene::Node& parent, engine::assets::ArtKit& art,
                                                  std::string name, std::string label, float y) {
-    auto& text = popups::AddText(parent, name + "Label", std::move(label), 56, {KRowX, y}, {420, 110});
+    auto& text = views::AddText(parent, name + "Label", std::move(label), 56, {KRowX, y}, {420, 110});
     text.color = KTextColor;
     text.alignment = {engine::ui::HorizontalAlignment::Left, engine::ui::VerticalAlignment::Middle};
-    auto& rect = popups::AddRect(parent, std::move(name), {KSwitchX, y}, KSwitchSize);
-    auto& image = popups::AddImage(rect.GetNode(), art, "button/grey");
-    auto& state = popups::AddText(rect.GetNode(), "state", "OFF", 48, {0, 4}, KSwitchSize);
+    auto& rect = views::AddRect(parent, std::move(name), {KSwitchX, y}, KSwitchSize);
+    auto& image = views::AddImage(rect.GetNode(), art, "button/grey");
+    auto& state = views::AddText(rect.GetNode(), "state", "OFF", 48, {0, 4}, KSwitchSize);
     state.alignment = KCentred;
     state.raycastTarget = false;
     auto& toggle = rect.GetNode().AddComponent<engine::ui::Toggle>();
     const auto on = art.Sprite("button/green").value_or(engine::gfx::Sprite{});
     const auto off = art.Sprite("button/grey").value_or(engine::gfx::Sprite{});
     _switchLooks.Add(toggle.isOn.Subscribe(
-        [picture = popups::WeakOf(image), caption = popups::WeakOf(state), on, off](bool isOn) {
+        [picture = views::WeakOf(image), caption = views::WeakOf(state), on, off](bool isOn) {
             if (auto live = picture.lock()) live->sprite = isOn ? on : off;
             if (auto live = caption.lock()) live->SetText(isOn ? "ON" : "OFF");
         }));
@@ -43,25 +44,25 @@ engine::ui::Toggle& SettingsPopupView::AddSwitch(engine::scene::Node& parent, en
 }
 
 std::shared_ptr<engine::scene::Node> SettingsPopupView::Create(engine::assets::ArtKit& art) {
-    auto root = popups::CreateCanvasRoot("SettingsPopupView", KSortingOrder);
+    auto root = views::CreateCanvasRoot("SettingsPopupView", KSortingOrder);
     auto& content = popups::AddPopupFrame(*root, art, KContentSize).GetNode();
     auto& view = root->AddComponent<SettingsPopupView>();
 
-    auto& title = popups::AddText(content, "titleText", "Settings", 80, {0, 530}, {800, 120});
+    auto& title = views::AddText(content, "titleText", "Settings", 80, {0, 530}, {800, 120});
     title.color = KTextColor;
     title.alignment = KCentred;
-    auto& close = popups::AddButton(content, art, "closeButton", "icon/close", "", {400, 590}, {120, 120});
+    auto& close = views::AddButton(content, art, "closeButton", "icon/close", "", {400, 590}, {120, 120});
     view.SetCloseButton(close);
 
-    view._soundToggle = popups::WeakOf(view.AddSwitch(content, art, "soundToggle", "Sound", 320));
-    view._musicToggle = popups::WeakOf(view.AddSwitch(content, art, "musicToggle", "Music", 170));
-    view._vibrationToggle = popups::WeakOf(view.AddSwitch(content, art, "vibrationToggle", "Vibration", 20));
+    view._soundToggle = views::WeakOf(view.AddSwitch(content, art, "soundToggle", "Sound", 320));
+    view._musicToggle = views::WeakOf(view.AddSwitch(content, art, "musicToggle", "Music", 170));
+    view._vibrationToggle = views::WeakOf(view.AddSwitch(content, art, "vibrationToggle", "Vibration", 20));
 
-    view._rateUsButton = popups::WeakOf(
-        popups::AddButton(content, art, "rateUsButton", "button/orange", "Rate us", {0, -180}, KLinkButtonSize));
-    view._feedbackButton = popups::WeakOf(
-        popups::AddButton(content, art, "feedbackButton", "button/blue", "Feedback", {0, -340}, KLinkButtonSize));
-    view._privacyPolicyButton = popups::WeakOf(popups::AddButton(content, art, "privacyPolicyButton", "button/grey",
+    view._rateUsButton = views::WeakOf(
+        views::AddButton(content, art, "rateUsButton", "button/orange", "Rate us", {0, -180}, KLinkButtonSize));
+    view._feedbackButton = views::WeakOf(
+        views::AddButton(content, art, "feedbackButton", "button/blue", "Feedback", {0, -340}, KLinkButtonSize));
+    view._privacyPolicyButton = views::WeakOf(views::AddButton(content, art, "privacyPolicyButton", "button/grey",
                                                                  "Privacy Policy", {0, -500}, KLinkButtonSize));
     view.FindParts();
     return root;

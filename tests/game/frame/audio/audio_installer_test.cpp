@@ -7,6 +7,7 @@
 #include "engine/assets/asset_loader.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/recording_audio_backend.hpp"
+#include "engine/di/borrowed.hpp"
 #include "engine/di/di.hpp"
 #include "engine/loop/frame_loop.hpp"
 #include "engine/platform/player_prefs.hpp"
@@ -45,7 +46,7 @@ TEST(AudioInstallerTest, TheContextsPlayTheThemeThenTheChapterPieceThroughTheBac
     std::filesystem::remove_all(folder);
 
     auto app = Context::CreateRoot();
-    app->BindInstance(std::shared_ptr<engine::loop::FrameScheduler>(&loop.Scheduler(), [](auto*) {})).AsSelf();
+    app->BindInstance(engine::di::Borrowed(loop.Scheduler())).AsSelf();
     app->BindInstance(loader).AsSelf();
     app->Bind<engine::platform::PlayerPrefs>(
            [folder](Context&) { return std::make_shared<engine::platform::PlayerPrefs>(folder); })

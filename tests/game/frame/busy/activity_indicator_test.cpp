@@ -7,7 +7,7 @@
 #include "game/frame/busy/activity_indicator_installer.hpp"
 #include "game/frame/busy/activity_indicator_model.hpp"
 #include "game/frame/busy/activity_indicator_view.hpp"
-#include "game/frame/popups/view_template.hpp"
+#include "game/frame/views/view_bindings.hpp"
 #include "tests/support/shared_art_kit.hpp"
 
 namespace busy {
@@ -22,7 +22,7 @@ protected:
     ActivityIndicatorTest() {
         context->BindInstance(std::make_shared<lifetime::Disposer>()).As<lifetime::IDisposer>();
         context->BindInstance(test_support::SharedArtKit()).AsSelf();
-        popups::BindViewTemplate<ActivityIndicatorView>(*context, viewsRoot);
+        views::BindViewTemplate<ActivityIndicatorView>(*context, viewsRoot);
         context->Install(ActivityIndicatorInstaller{});
         context->Start();
         model = context->Resolve<IActivityIndicatorModel>();

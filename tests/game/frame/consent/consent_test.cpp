@@ -15,9 +15,9 @@
 #include "game/frame/consent/gdpr_popup_view.hpp"
 #include "game/frame/consent/i_live_wallpaper_mode.hpp"
 #include "game/frame/lifetime/disposer.hpp"
-#include "game/frame/popups/view_template.hpp"
 #include "game/frame/scenes/i_scene_loading_service.hpp"
 #include "game/frame/scenes/scene_index.hpp"
+#include "game/frame/views/view_bindings.hpp"
 #include "tests/game/frame/popups/click.hpp"
 #include "tests/support/shared_art_kit.hpp"
 
@@ -87,7 +87,7 @@ protected:
         app->BindInstance(sceneLoading).As<scenes::ISceneLoadingService>();
         app->BindInstance(std::make_shared<LiveWallpaperMode>(liveWallpaper)).As<ILiveWallpaperMode>();
         app->BindInstance(loop).AsSelf();
-        popups::BindViewTemplate<GdprPopupView>(*app, viewsRoot);
+        views::BindViewTemplate<GdprPopupView>(*app, viewsRoot);
         app->Install(GdprInstaller{});
         app->Start();
         initScene = app->CreateChild();

@@ -10,7 +10,7 @@
 #include "game/frame/message/generic_message_view.hpp"
 #include "game/frame/message/i_confirm_popup_model.hpp"
 #include "game/frame/message/i_generic_message_model.hpp"
-#include "game/frame/popups/view_template.hpp"
+#include "game/frame/views/view_bindings.hpp"
 #include "tests/game/frame/popups/click.hpp"
 #include "tests/support/recording_audio_service.hpp"
 #include "tests/support/shared_art_kit.hpp"
@@ -38,8 +38,8 @@ protected:
         context->Install(lifetime::DisposerInstaller{});
         context->BindInstance(audio).As<audio::IAudioService>();
         context->BindInstance(test_support::SharedArtKit()).AsSelf();
-        popups::BindViewTemplate<GenericMessageView>(*context, viewsRoot);
-        popups::BindViewTemplate<ConfirmPopupView>(*context, viewsRoot);
+        views::BindViewTemplate<GenericMessageView>(*context, viewsRoot);
+        views::BindViewTemplate<ConfirmPopupView>(*context, viewsRoot);
         context->Install(GenericMessageInstaller{});
         context->Start();
     }
@@ -121,7 +121,7 @@ TEST(ConfirmPopupLifetime, AnOpenPopupsHandlerEndsWithTheGameContext) {
     auto application = Context::CreateRoot();
     application->Install(lifetime::DisposerInstaller{});
     application->BindInstance(test_support::SharedArtKit()).AsSelf();
-    popups::BindViewTemplate<ConfirmPopupView>(*application, viewsRoot);
+    views::BindViewTemplate<ConfirmPopupView>(*application, viewsRoot);
     application->Start();
     auto game = application->CreateChild();
     game->BindInstance(audio).As<audio::IAudioService>();

@@ -10,8 +10,9 @@
 #include "game/frame/pause/pause_service.hpp"
 #include "game/frame/popups/abstract_popup_controller.hpp"
 #include "game/frame/popups/abstract_popup_view.hpp"
+#include "game/frame/popups/popup_frame.hpp"
 #include "game/frame/popups/popup_service.hpp"
-#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/views/view_builder.hpp"
 #include "tests/game/frame/popups/click.hpp"
 #include "tests/support/recording_audio_service.hpp"
 
@@ -19,6 +20,9 @@ namespace popups {
 namespace {
 
 using engine::scene::Node;
+using views::AddButton;
+using views::CreateCanvasRoot;
+using views::ViewOf;
 
 constexpr float KContentHeight = 800;
 

@@ -9,9 +9,9 @@
 #include "engine/scene/node.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/frame/lifetime/disposer.hpp"
-#include "game/frame/popups/view_template.hpp"
 #include "game/frame/transitions/screen_transition_installer.hpp"
 #include "game/frame/transitions/screen_transition_service.hpp"
+#include "game/frame/views/view_bindings.hpp"
 #include "tests/support/shared_art_kit.hpp"
 
 namespace transitions {
@@ -31,8 +31,8 @@ protected:
         context->BindInstance(test_support::SharedArtKit()).AsSelf();
         context->BindInstance(tweens).AsSelf();
         context->BindInstance(loop).AsSelf();
-        popups::BindViewTemplate<ScreenFadingView>(*context, viewsRoot);
-        popups::BindViewTemplate<CloudTransitionView>(*context, viewsRoot);
+        views::BindViewTemplate<ScreenFadingView>(*context, viewsRoot);
+        views::BindViewTemplate<CloudTransitionView>(*context, viewsRoot);
         context->Install(ScreenTransitionInstaller{});
         context->Start();
         service = context->Resolve<ScreenTransitionService>();

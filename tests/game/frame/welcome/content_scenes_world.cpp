@@ -6,7 +6,6 @@
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/lifetime/disposer_installer.hpp"
 #include "game/frame/pause/pause_service.hpp"
-#include "game/frame/popups/view_template.hpp"
 #include "game/frame/resources/resources_installer.hpp"
 #include "game/frame/savegame/savegame_installer.hpp"
 #include "game/frame/savegame/savegame_service.hpp"
@@ -14,14 +13,15 @@
 #include "game/frame/scenes/scene_loading_installer.hpp"
 #include "game/frame/transitions/screen_fading_view.hpp"
 #include "game/frame/transitions/screen_transition_installer.hpp"
+#include "game/frame/views/view_bindings.hpp"
 #include "game/gameplay/board/board_animation_installer.hpp"
 #include "game/gameplay/config/config_loader.hpp"
 #include "game/gameplay/hud_coins/hud_coins_installer.hpp"
 #include "game/gameplay/level/level_installer.hpp"
 #include "game/gameplay/particles/particle_target_service.hpp"
 #include "game/services/settings/settings_model.hpp"
-#include "tests/support/silent_analytics.hpp"
 #include "tests/support/quest_buttons_without_quests.hpp"
+#include "tests/support/silent_analytics.hpp"
 
 namespace content_scenes::testing {
 
@@ -29,7 +29,7 @@ namespace {
 
 using engine::di::Context;
 
-using test_support::Borrowed;
+using engine::di::Borrowed;
 
 }  // namespace
 
@@ -58,8 +58,8 @@ ContentScenesWorld::ContentScenesWorld(WorldSettings settings)
     application->BindInstance(std::make_shared<configs::GameConfig>(configs::ConfigLoader::LoadGameConfig(content)))
         .AsSelf();
     application->Install(scenes::SceneLoadingInstaller());
-    popups::BindViewTemplate<transitions::CloudTransitionView>(*application, views);
-    popups::BindViewTemplate<transitions::ScreenFadingView>(*application, views);
+    views::BindViewTemplate<transitions::CloudTransitionView>(*application, views);
+    views::BindViewTemplate<transitions::ScreenFadingView>(*application, views);
     if (settings.applicationBindings) settings.applicationBindings(*application);
     application->Start();
 

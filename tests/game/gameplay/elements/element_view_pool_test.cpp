@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/scene/weak_handle.hpp"
 #include "game/gameplay/elements/element_view_pool.hpp"
 #include "tests/game/gameplay/board/board_test_support.hpp"
 
@@ -14,7 +15,7 @@ TEST(ElementViewPoolTest, AControllerThatCannotBeMadeLeavesNoEntryAndItsViewBack
     board_test::BoardFixture board({{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}});
     elements::ElementViewMemoryPool views("Elements", [] {
         auto node = ElementView::Create({});
-        return std::static_pointer_cast<ElementView>(node->GetComponent<ElementView>()->shared_from_this());
+        return engine::scene::SharedOf(*node->GetComponent<ElementView>());
     });
     // As when an element's level has no settings.
     ElementController::Factory controllers(*board.context, [](engine::di::Context&, auto, auto) -> elements::ElementControllerPtr {

@@ -15,7 +15,6 @@
 #include "game/frame/pause/pause_service.hpp"
 #include "game/frame/persistence/persistence_installer.hpp"
 #include "game/frame/popups/popup_service_installer.hpp"
-#include "game/frame/popups/view_template.hpp"
 #include "game/frame/resources/resources_installer.hpp"
 #include "game/frame/savegame/savegame_factory.hpp"
 #include "game/frame/savegame/savegame_file.hpp"
@@ -38,11 +37,11 @@
 #include "game/gameplay/particles/particles_installer.hpp"
 #include "game/gameplay/tutorial/tutorial_installer.hpp"
 #include "game/progression/level_won/win_level_view.hpp"
-#include "game/services/settings/settings_model.hpp"
 #include "game/progression/slots/offline_spins_popup_view.hpp"
-#include "game/progression/slots/watch_video_for_spins_popup_view.hpp"
 #include "game/progression/slots/slot_model_installer.hpp"
 #include "game/progression/slots/slots_config.hpp"
+#include "game/progression/slots/watch_video_for_spins_popup_view.hpp"
+#include "game/services/settings/settings_model.hpp"
 #include "tests/support/album_without_wallpapers.hpp"
 #include "tests/support/quest_buttons_without_quests.hpp"
 
@@ -52,7 +51,7 @@ namespace {
 
 using engine::di::Context;
 
-using test_support::Borrowed;
+using engine::di::Borrowed;
 
 // Level pictures at half the screen's size: quicker to draw, and the background
 // view scales them to cover the view all the same.
@@ -108,8 +107,8 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
     application->BindInstance(std::make_shared<boosters::BoosterConfig>(boosters::BoosterConfig::Load(content)))
         .As<boosters::IBoosterConfig>();
     application->BindInstance(sceneLoading).As<scenes::ISceneLoadingService>();
-    popups::BindViewTemplate<transitions::ScreenFadingView>(*application, viewsRoot);
-    popups::BindViewTemplate<transitions::CloudTransitionView>(*application, viewsRoot);
+    views::BindViewTemplate<transitions::ScreenFadingView>(*application, viewsRoot);
+    views::BindViewTemplate<transitions::CloudTransitionView>(*application, viewsRoot);
     templates.Register(LevelGoalView::KTemplateId, [artKit] { return LevelGoalView::Create(*artKit); });
     application->BindInstance(Borrowed(templates)).AsSelf();
     application->BindInstance(Borrowed(engine::rx::MessageBroker::Default())).AsSelf();
@@ -117,11 +116,11 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
     views::BindViewPool<LevelGoalView>(*application, LevelGoalView::KTemplateId, 0, viewsRoot);
     // Under the scene manager's persistent root, whose components it updates: the
     // panel's closing animation runs on its animator.
-    popups::BindViewTemplate<level_won::WinLevelView>(*application, sceneManager.PersistentRoot());
-    popups::BindViewTemplate<slots::OfflineSpinsPopupView>(*application, sceneManager.PersistentRoot());
-    popups::BindViewTemplate<slots::WatchVideoForSpinsPopupView>(*application, sceneManager.PersistentRoot());
-    popups::BindViewTemplate<element_discovered::ElementDiscoveredPopupView>(*application,
-                                                                             sceneManager.PersistentRoot());
+    views::BindViewTemplate<level_won::WinLevelView>(*application, sceneManager.PersistentRoot());
+    views::BindViewTemplate<slots::OfflineSpinsPopupView>(*application, sceneManager.PersistentRoot());
+    views::BindViewTemplate<slots::WatchVideoForSpinsPopupView>(*application, sceneManager.PersistentRoot());
+    views::BindViewTemplate<element_discovered::ElementDiscoveredPopupView>(*application,
+                                                                            sceneManager.PersistentRoot());
     application
         ->BindInstance(std::make_shared<engine::platform::PlatformInfo>(engine::platform::RuntimePlatform::Desktop, false))
         .As<engine::platform::IPlatformInfo>();

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "game/frame/persistence/slots_persistence.hpp"
 #include "game/frame/popups/popup_service.hpp"
-#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/views/view_builder.hpp"
 #include "game/gameplay/board/game_board_animation_service.hpp"
 #include "game/gameplay/config/config_loader.hpp"
 #include "game/gameplay/core/level_completed_event.hpp"
 #include "game/gameplay/particles/particle_target_service.hpp"
 #include "game/gameplay/tutorial/tutorial_model.hpp"
 #include "game/gameplay/upgrades/upgrade_model.hpp"
-#include "game/frame/persistence/slots_persistence.hpp"
 #include "game/progression/slots/slot_model.hpp"
 #include "game/progression/slots/slots_config.hpp"
 #include "hud_fakes.hpp"
@@ -333,7 +333,7 @@ TEST_F(GameplayHudTest, EachLandingSoundsAndPunchesWhileTheTextMovesOncePerFrame
 // A badge on its own, as the panels use it.
 class TargetProgressViewTest : public testing::Test {
 protected:
-    std::shared_ptr<engine::scene::Node> _root = popups::CreateCanvasRoot("root", 0);
+    std::shared_ptr<engine::scene::Node> _root = views::CreateCanvasRoot("root", 0);
     engine::tween::TweenManager _tweens;
     engine::assets::ArtKit _art;
     hud::TargetProgressView& _badge =

@@ -2,8 +2,8 @@
 
 #include "engine/di/context.hpp"
 #include "engine/loop/frame_scheduler.hpp"
-#include "game/frame/popups/view_builder.hpp"
 #include "game/frame/resources/resources_service.hpp"
+#include "game/frame/views/view_builder.hpp"
 #include "game/gameplay/hud_coins/hud_coins_controller.hpp"
 #include "game/gameplay/hud_coins/hud_coins_installer.hpp"
 #include "game/gameplay/particles/particle_target_service.hpp"
@@ -53,7 +53,7 @@ protected:
     std::shared_ptr<hud_coins::HudCoinsController::Factory> _factory;
     engine::tween::TweenManager _tweens;
     engine::assets::ArtKit _art;
-    std::shared_ptr<engine::scene::Node> _root = popups::CreateCanvasRoot("root", 0);
+    std::shared_ptr<engine::scene::Node> _root = views::CreateCanvasRoot("root", 0);
 };
 
 TEST_F(HudCoinsTest, TextFollowsTheShownBalanceAndEachLandingPunchesBackToRest) {

@@ -4,16 +4,17 @@
 #include <map>
 #include <vector>
 
+#include "engine/di/context.hpp"
 #include "engine/loop/frame_scheduler.hpp"
 #include "engine/platform/log_capture.hpp"
-#include "game/frame/resources/resources_service.hpp"
 #include "engine/scene/camera.hpp"
-#include "game/frame/popups/view_builder.hpp"
+#include "engine/scene/weak_handle.hpp"
+#include "game/frame/resources/resources_service.hpp"
+#include "game/frame/views/view_builder.hpp"
 #include "game/gameplay/particles/particle_attractor_service.hpp"
 #include "game/gameplay/particles/particle_camera.hpp"
-#include "game/gameplay/particles/particles_installer.hpp"
-#include "engine/di/context.hpp"
 #include "game/gameplay/particles/particle_target_service.hpp"
+#include "game/gameplay/particles/particles_installer.hpp"
 #include "game/gameplay/particles/scoped_registry.hpp"
 
 namespace {
@@ -32,7 +33,7 @@ public:
     std::shared_ptr<View> Spawn(lifetime::IDisposer& disposer) override {
         auto node = View::Create();
         node->SetActive(true);
-        auto view = std::static_pointer_cast<View>(node->GetComponent<View>()->shared_from_this());
+        auto view = engine::scene::SharedOf(*node->GetComponent<View>());
         (*_out)[view.get()] = node;
         lifetime::OnDisposal(disposer, [out = std::weak_ptr<Spawned>(_out), key = view.get()] {
             if (auto live = out.lock()) live->erase(key);
@@ -208,8 +209,8 @@ TEST_F(ParticleAttractorTest, WithoutAnActiveTargetTheHeldBackAmountIsReleasedAt
 
 TEST(ParticleCameraTest, AHudCounterLiesWhereTheLatestLiveCameraSeesIt) {
     particles::ParticleCamera registry;
-    auto hud = popups::CreateCanvasRoot("hud", 0);
-    auto& counter = popups::AddRect(*hud, "counter", {270, 480}, {100, 100}).GetNode();
+    auto hud = views::CreateCanvasRoot("hud", 0);
+    auto& counter = views::AddRect(*hud, "counter", {270, 480}, {100, 100}).GetNode();
     auto world = engine::scene::Node::Create("world target");
     world->GetTransform().SetPosition({1, 2, 0});
     EXPECT_EQ(registry.WorldPositionOf(*world), (Vec3{1, 2, 0}));
@@ -289,8 +290,8 @@ TEST(ParticlesInstallerTest, CoinsFlyFromThePoolToTheCounterSeenThroughTheCamera
     auto& camera = cameraNode->AddComponent<engine::scene::Camera>();
     camera.orthographicSize = 9.6f;
     context->Resolve<particles::ParticleCamera>()->Register(camera, scope);
-    auto hud = popups::CreateCanvasRoot("hud", 0);
-    auto& counter = popups::AddRect(*hud, "counter", {-270, 480}, {100, 100}).GetNode();
+    auto hud = views::CreateCanvasRoot("hud", 0);
+    auto& counter = views::AddRect(*hud, "counter", {-270, 480}, {100, 100}).GetNode();
     context->Resolve<particles::IParticleTargetService>()->RegisterTarget(ParticleTargetType::Coin, counter, scope);
 
     auto resources = context->Resolve<resources::IResourcesService>();

@@ -9,8 +9,8 @@
 #include "engine/assets/art_kit_provider.hpp"
 #include "engine/platform/log_capture.hpp"
 #include "game/frame/persistence/slots_persistence.hpp"
-#include "game/frame/popups/view_parts.hpp"
 #include "game/frame/resources/resources_service.hpp"
+#include "game/frame/views/view_parts.hpp"
 #include "game/gameplay/board/game_board_animation_service.hpp"
 #include "game/gameplay/config/config_loader.hpp"
 #include "game/gameplay/core/level_completed_event.hpp"
@@ -53,7 +53,7 @@ class WinLevelControllerTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::assets::RegisterArtKit(_loader, _art);
-        _context->BindInstance(popups::ViewOf<WinLevelView>(*_viewRoot)).AsSelf();
+        _context->BindInstance(views::ViewOf<WinLevelView>(*_viewRoot)).AsSelf();
     }
     void TearDown() override { Leave(); }
 
@@ -114,7 +114,7 @@ protected:
         for (int i = 0; i < static_cast<int>(limit * 60) && _levelStarts == starts; ++i) Frame();
     }
 
-    WinLevelView& View() { return *popups::ViewOf<WinLevelView>(*_viewRoot); }
+    WinLevelView& View() { return *views::ViewOf<WinLevelView>(*_viewRoot); }
     level_won::LevelRewardView& Reward() { return View().LevelRewardView(); }
     level_won::WallpaperUnlockedView& Wallpaper() { return View().WallpaperUnlockedView(); }
     bool Shown(const engine::scene::Component& part) const { return part.GetNode().ActiveInHierarchy(); }

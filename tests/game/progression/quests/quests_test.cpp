@@ -7,13 +7,13 @@
 #include "game/frame/configs/config_error.hpp"
 #include "game/frame/persistence/slots_persistence.hpp"
 #include "game/frame/resources/resources_service.hpp"
+#include "game/frame/views/view_builder.hpp"
 #include "game/gameplay/board/game_board_animation_service.hpp"
 #include "game/gameplay/boosters/booster_used_event.hpp"
 #include "game/gameplay/core/elements_combined_event.hpp"
 #include "game/gameplay/core/item_received_event.hpp"
 #include "game/gameplay/tutorial/tutorial_model.hpp"
 #include "game/progression/quests/quest_description.hpp"
-#include "game/frame/popups/view_builder.hpp"
 #include "game/progression/quests/quest_element_controller.hpp"
 #include "game/progression/quests/quests_pool_model.hpp"
 #include "game/progression/slots/slot_model.hpp"
@@ -308,7 +308,7 @@ protected:
         return kit;
     }
 
-    std::shared_ptr<engine::scene::Node> rowRoot = popups::CreateCanvasRoot("rows", 0);
+    std::shared_ptr<engine::scene::Node> rowRoot = views::CreateCanvasRoot("rows", 0);
     QuestElementView* view = nullptr;
     HeldAnnouncements announcements;
     engine::tween::TweenManager tweens;

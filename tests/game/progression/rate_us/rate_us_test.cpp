@@ -12,7 +12,7 @@
 #include "engine/tween/tween_manager.hpp"
 #include "game/frame/pause/pause_service.hpp"
 #include "game/frame/popups/popup_service.hpp"
-#include "game/frame/popups/view_template.hpp"
+#include "game/frame/views/view_bindings.hpp"
 #include "game/gameplay/board/game_board_animation_service.hpp"
 #include "game/progression/rate_us/rate_us_model.hpp"
 #include "game/progression/rate_us/rate_us_panel_controllers.hpp"
@@ -47,8 +47,8 @@ class RateUsTest : public ::testing::Test {
 protected:
     RateUsTest() {
         context->BindInstance(std::shared_ptr<engine::assets::ArtKit>(std::shared_ptr<void>(), &Art())).AsSelf();
-        popups::BindViewTemplate<RateUsPanelView>(*context, views);
-        popups::BindViewTemplate<GiveFeedbackPanelView>(*context, views);
+        views::BindViewTemplate<RateUsPanelView>(*context, views);
+        views::BindViewTemplate<GiveFeedbackPanelView>(*context, views);
         pause.Initialize();
         disposer.Add(popups.PopupOpen().Subscribe([this](std::type_index type) { opened.push_back(type); }));
     }

@@ -38,7 +38,7 @@ public:
         context->Bind<OfflineSpinsPopupView>([this](engine::di::Context&) {
             root = OfflineSpinsPopupView::Create(*test_support::SharedArtKit());
             root->SetActive(false);
-            return popups::ViewOf<OfflineSpinsPopupView>(*root);
+            return views::ViewOf<OfflineSpinsPopupView>(*root);
         }).AsSelf();
         Start();
         timer.emplace(*persistence, broker, ads, clock, scheduler, appPause.AsObservable(), disposer);

@@ -30,7 +30,7 @@ struct AdPopupHarness {
         context->Bind<WatchVideoForSpinsPopupView>([this](engine::di::Context&) {
             root = WatchVideoForSpinsPopupView::Create(*test_support::SharedArtKit());
             root->SetActive(false);
-            return popups::ViewOf<WatchVideoForSpinsPopupView>(*root);
+            return views::ViewOf<WatchVideoForSpinsPopupView>(*root);
         }).AsSelf();
         disposer.Add(broker.Receive<rewards::ItemReceivedEvent>().Subscribe(
             [this](const rewards::ItemReceivedEvent& event) { received.push_back(event); }));

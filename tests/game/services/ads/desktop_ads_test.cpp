@@ -20,7 +20,7 @@
 #include "game/frame/lifetime/disposer_installer.hpp"
 #include "game/frame/pause/pause_installer.hpp"
 #include "game/frame/pause/pause_service.hpp"
-#include "game/frame/popups/view_template.hpp"
+#include "game/frame/views/view_bindings.hpp"
 #include "game/services/ads/ad_overlay_view.hpp"
 #include "game/services/ads/ads_config_installer.hpp"
 #include "game/services/ads/ads_content.hpp"
@@ -48,7 +48,7 @@ using ::testing::ElementsAre;
 using testing::Name;
 using testing::Texts;
 
-using test_support::Borrowed;
+using engine::di::Borrowed;
 
 // The application and game contexts of a desktop run, reduced to what the ads use,
 // with the shipped settings and the stand-in network playing on its overlay.
@@ -71,7 +71,7 @@ protected:
         application->Install(pausing::NetworkConnectionInstaller());
         application->Install(
             AdsConfigInstaller(std::filesystem::path(FERNWICK_SOURCE_DIR) / "content" / AdsContent::KFileName));
-        popups::BindViewTemplate<AdOverlayView>(*application, views);
+        views::BindViewTemplate<AdOverlayView>(*application, views);
         application->Start();
 
         game = application->CreateChild();  // with a scope of its own

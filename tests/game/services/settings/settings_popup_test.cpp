@@ -12,7 +12,7 @@
 #include "engine/tween/tween_manager.hpp"
 #include "game/frame/pause/pause_service.hpp"
 #include "game/frame/popups/popup_service.hpp"
-#include "game/frame/popups/view_template.hpp"
+#include "game/frame/views/view_bindings.hpp"
 #include "game/services/settings/settings_model.hpp"
 #include "game/services/settings/settings_popup_controller.hpp"
 #include "tests/game/frame/popups/click.hpp"
@@ -68,7 +68,7 @@ class SettingsPopupTest : public ::testing::Test {
 protected:
     SettingsPopupTest() {
         context->BindInstance(std::shared_ptr<engine::assets::ArtKit>(std::shared_ptr<void>(), &Art())).AsSelf();
-        popups::BindViewTemplate<SettingsPopupView>(*context, views);
+        views::BindViewTemplate<SettingsPopupView>(*context, views);
         pause.Initialize();
         controller.Initialize();
     }
@@ -78,7 +78,7 @@ protected:
         for (int i = 0; i < 20; ++i) tweens.Update(0, 0.05);
         return ViewOf();
     }
-    SettingsPopupView& ViewOf() { return *popups::ViewOf<SettingsPopupView>(*views->Find("SettingsPopupView")); }
+    SettingsPopupView& ViewOf() { return *views::ViewOf<SettingsPopupView>(*views->Find("SettingsPopupView")); }
 
     static void Flip(engine::ui::Toggle& toggle) { popups::testing::Click(toggle); }
 

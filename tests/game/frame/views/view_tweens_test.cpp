@@ -1,16 +1,16 @@
-#include "game/frame/popups/popup_tweens.hpp"
+#include "game/frame/views/view_tweens.hpp"
 
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.hpp"
-#include "game/frame/popups/view_parts.hpp"
+#include "game/frame/views/view_parts.hpp"
 
-namespace popups {
+namespace views {
 namespace {
 
 // Each helper reaches its end value on its own part, and a part whose node is gone
 // is left alone by a tween that keeps running.
-TEST(PopupTweensTest, HorizontalSlidesAndGroupFadesReachTheirEndAndOutliveTheirParts) {
+TEST(ViewTweensTest, HorizontalSlidesAndGroupFadesReachTheirEndAndOutliveTheirParts) {
     engine::tween::TweenManager tweens;
     auto node = engine::scene::Node::Create("part");
     auto& rect = node->AddComponent<engine::scene::RectTransform>();
@@ -34,4 +34,4 @@ TEST(PopupTweensTest, HorizontalSlidesAndGroupFadesReachTheirEndAndOutliveTheirP
 }
 
 }  // namespace
-}  // namespace popups
+}  // namespace views

@@ -1,8 +1,8 @@
-#include "game/frame/popups/popup_tweens.hpp"
+#include "game/frame/views/view_tweens.hpp"
 
 #include "engine/ui/alpha.hpp"
 
-namespace popups {
+namespace views {
 
 namespace {
 
@@ -58,4 +58,4 @@ engine::tween::Tween AlphaTo(engine::tween::TweenManager& tweens, const std::wea
         alpha, duration);
 }
 
-}  // namespace popups
+}  // namespace views

@@ -18,7 +18,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 
-namespace popups {
+namespace views {
 
 // A root of its own on a screen-overlay canvas drawn at `sortingOrder`.
 std::shared_ptr<engine::scene::Node> CreateCanvasRoot(std::string name, int sortingOrder);
@@ -59,10 +59,4 @@ engine::ui::Button& AddButton(engine::scene::Node& parent, engine::assets::ArtKi
 engine::ui::Button& AddIconButton(engine::scene::Node& parent, engine::assets::ArtKit& art, std::string name,
                                   const std::string& icon, engine::gfx::Vec2 position, engine::gfx::Vec2 size);
 
-// The parts every animated popup has under `root`: the blur "img_blur", the dimmer
-// and blocker "img_raycast_blocker" and the panel "Content" of `contentSize`,
-// which it returns.
-engine::scene::RectTransform& AddPopupFrame(engine::scene::Node& root, engine::assets::ArtKit& art,
-                                            engine::gfx::Vec2 contentSize);
-
-}  // namespace popups
+}  // namespace views

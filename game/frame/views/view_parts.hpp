@@ -1,6 +1,6 @@
 #pragma once
-// Small lookups shared by views built in code: a component as a weak handle, a
-// component on a named child, and the view on a root.
+// Small lookups shared by views built in code: a component as a weak handle and a
+// component on a named child (the view on a root is ViewOf).
 #include <memory>
 #include <string_view>
 
@@ -9,11 +9,7 @@
 #include "engine/scene/weak_handle.hpp"
 #include "game/frame/views/view_of.hpp"
 
-namespace popups {
-
-inline constexpr std::string_view KContentName = "Content";
-inline constexpr std::string_view KRaycastBlockerName = "img_raycast_blocker";
-inline constexpr std::string_view KBlurName = "img_blur";
+namespace views {
 
 template <class T>
 std::weak_ptr<T> WeakOf(T& component) {
@@ -33,6 +29,4 @@ T* PartOf(const engine::scene::Node& node, std::string_view path) {
     return part ? part->GetComponent<T>() : nullptr;
 }
 
-using views::ViewOf;
-
-}  // namespace popups
+}  // namespace views

@@ -1,12 +1,11 @@
-#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/views/view_builder.hpp"
 
 #include "engine/scene/canvas.hpp"
 #include "engine/scene/canvas_scaler.hpp"
-#include "game/frame/popups/view_parts.hpp"
 #include "game/frame/screen/canvas_scale_fixer.hpp"
 #include "game/frame/screen/safe_area_ui_fixer.hpp"
 
-namespace popups {
+namespace views {
 
 using engine::gfx::Color;
 using engine::gfx::Vec2;
@@ -15,8 +14,6 @@ using engine::scene::RectTransform;
 
 namespace {
 
-const Color KBlurTint{0.85f, 0.9f, 1.0f, 0.0f};
-const Color KDimmerTint{0, 0, 0, 0};
 constexpr float KButtonFontSize = 48;
 
 // A screen-overlay canvas whose scaler matches the height, which the fitting raises
@@ -117,15 +114,4 @@ engine::ui::Button& AddIconButton(Node& parent, engine::assets::ArtKit& art, std
     return button;
 }
 
-RectTransform& AddPopupFrame(Node& root, engine::assets::ArtKit& art, Vec2 contentSize) {
-    auto& blur = AddStretched(root, std::string(KBlurName));
-    AddImage(blur.GetNode(), art, "dimmer/black", KBlurTint).raycastTarget = false;
-    auto& blocker = AddStretched(root, std::string(KRaycastBlockerName));
-    AddImage(blocker.GetNode(), art, "dimmer/black", KDimmerTint);
-    blocker.GetNode().AddComponent<engine::ui::Button>();
-    auto& content = AddRect(root, std::string(KContentName), {}, contentSize);
-    AddImage(content.GetNode(), art, "panel/default");
-    return content;
-}
-
-}  // namespace popups
+}  // namespace views

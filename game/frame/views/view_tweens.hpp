@@ -7,7 +7,7 @@
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/image.hpp"
 
-namespace popups {
+namespace views {
 
 engine::tween::Tween AnchoredXTo(engine::tween::TweenManager& tweens, const std::weak_ptr<engine::scene::RectTransform>& rect,
                                  float x, double duration);
@@ -18,4 +18,4 @@ engine::tween::Tween AlphaTo(engine::tween::TweenManager& tweens, const std::wea
 engine::tween::Tween AlphaTo(engine::tween::TweenManager& tweens, const std::weak_ptr<engine::scene::CanvasGroup>& group,
                              float alpha, double duration);
 
-}  // namespace popups
+}  // namespace views
