@@ -189,5 +189,32 @@ TEST(FernwickBoosters, CombineIsTakenFreeAtItsLevelAndMergesEveryElementOfTheTap
     EXPECT_EQ(SavedRows(save)[4][0], 4) << "fifteen level-1 elements make one of level 4";
 }
 
+TEST(FernwickBoosters, LeavingForTheMapInTheMiddleOfAnEvolveLeavesTheBoardFreeForTheNextVisit) {
+    FernwickDevice device("BoosterEvolveLeft");
+    Prepare(device, 3, 0, nlohmann::json::array({{{"Type", 1}, {"Amount", 2}}}));
+    constexpr int KLeave = KUse + 30;
+    constexpr int KBackToTheLevel = KLeave + 400;
+    constexpr int KShownAgain = KBackToTheLevel + 320;
+    constexpr int KUseAgain = KShownAgain + 60;
+    std::ostringstream script;
+    script << ToTheLevel(3) << KTapBooster << " tap BoosterView_Evolve\n"
+           << KUse << " tap useButton\n"
+           << KLeave << " tap HudView/safeArea/mapButton\n"
+           << KBackToTheLevel << " tap MapLevelView_3/button\n"
+           << KShownAgain << " tap BoosterView_Evolve\n"
+           << KUseAgain << " tap useButton\n";
+    const auto run = device.Run(KUseAgain + 600, script.str(),
+                                Shots(device, {{KBackToTheLevel - 5, "evolve-left"}, {KShownAgain - 5, "evolve-again"}}));
+    ExpectCleanRun(run);
+    EXPECT_TRUE(HasNode(device.ReadJson("evolve-left.json"), "MapLevelView_3/button")) << "on the map";
+    EXPECT_TRUE(HasNode(device.ReadJson("evolve-again.json"), "BoosterView_Evolve"));
+
+    // Both uses reached the file whole: the first one's raise survived the leaving,
+    // and the board of the second visit took the second use.
+    const auto save = device.ReadJson("savegame.json");
+    EXPECT_EQ(Stock(save, 1), 0);
+    EXPECT_EQ(Sum(SavedRows(save)), 5 * (3 * 1 + 2 * 2) + 10);
+}
+
 }  // namespace
 }  // namespace app_tests
