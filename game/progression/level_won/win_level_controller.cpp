@@ -56,11 +56,11 @@ void WinLevelController::InitializeView() {
     _view->Canvas().SetCamera(_services.overlayCameraView.GetCamera());
     auto& reward = _view->LevelRewardView();
     auto& wallpaper = _view->WallpaperUnlockedView();
-    WireButton(reward.NextButton(), [this] { TakeReward(1); });
-    WireButton(reward.GetDoubleButton(), [this] { OnGetDoubleClicked(); });
-    WireButton(wallpaper.NextButton(), [this] { ShowUnlockedUpgrade(); });
-    WireButton(wallpaper.WallpaperAlbumButton(), [this] { OpenCollection(); });
-    WireButton(_view->UpgradeUnlockedView().NextButton(), [this] { HideUnlockedUpgrade(); });
+    WireButton(reward.NextButton(), WinLevelStep::Reward, [this] { TakeReward(1); });
+    WireButton(reward.GetDoubleButton(), WinLevelStep::Reward, [this] { OnGetDoubleClicked(); });
+    WireButton(wallpaper.NextButton(), WinLevelStep::Wallpapers, [this] { Advance(); });
+    WireButton(wallpaper.WallpaperAlbumButton(), WinLevelStep::Wallpapers, [this] { OpenCollection(); });
+    WireButton(_view->UpgradeUnlockedView().NextButton(), WinLevelStep::Upgrade, [this] { HideUnlockedUpgrade(); });
     _disposer.Add(_services.adsService.IsRewardedAdReady().Subscribe(
         [view = views::WeakOf(reward.GetDoubleButton())](bool ready) {
             if (auto button = view.lock()) button->interactable = ready;
@@ -69,9 +69,9 @@ void WinLevelController::InitializeView() {
     _services.hudCoinsFactory.Create(_view->HudCoinsView(), _disposer);
 }
 
-void WinLevelController::WireButton(engine::ui::Button& button, std::function<void()> action) {
-    _disposer.Add(button.OnClick().Subscribe([this, action = std::move(action)](Unit) {
-        if (_clicked) return;
+void WinLevelController::WireButton(engine::ui::Button& button, WinLevelStep step, std::function<void()> action) {
+    _disposer.Add(button.OnClick().Subscribe([this, step, action = std::move(action)](Unit) {
+        if (_clicked || _step != step) return;
         _clicked = true;
         _services.audioService.PlayButtonClickSfx();
         action();
@@ -81,13 +81,37 @@ void WinLevelController::WireButton(engine::ui::Button& button, std::function<vo
 void WinLevelController::PreparePanel() {
     if (!_view) InitializeView();
     _completedLevel = _services.gameModel.CurrentLevel().Value();
-    LoadBackground(_completedLevel, [this](const Sprite& sprite, bool) { ShowPanel(sprite); });
+    LoadBackground(_completedLevel, [this](const Sprite& sprite, bool) {
+        _view->BackgroundImage().sprite = sprite;
+        Enter(WinLevelStep::Reward);
+    });
 }
 
-void WinLevelController::ShowPanel(const Sprite& backgroundSprite) {
+void WinLevelController::Enter(WinLevelStep step) {
+    _step = step;
+    switch (step) {
+        case WinLevelStep::Hidden:
+            _view->SetVisible(false);
+            _services.gameModel.StartLevel().OnNext({});
+            return;
+        case WinLevelStep::Reward:
+            EnterReward();
+            return;
+        case WinLevelStep::Wallpapers:
+            EnterWallpapers();
+            return;
+        case WinLevelStep::Upgrade:
+            EnterUpgrade();
+            return;
+        case WinLevelStep::Closing:
+            EnterClosing();
+            return;
+    }
+}
+
+void WinLevelController::EnterReward() {
     auto& view = *_view;
     view.SetVisible(true);
-    view.BackgroundImage().sprite = backgroundSprite;
     engine::ui::SetAlpha(view.BackgroundImage(), 0);
     engine::ui::SetAlpha(view.BlurImage(), 0);
     view.LevelRewardView().SetVisible(false);
@@ -129,7 +153,7 @@ void WinLevelController::TakeReward(uint32_t times) {
         _services.slotsPersistence.AddSpins(spins, true);
         _services.gameModel.SwitchToNextLevel();
         _asyncDisposable->Set(_services.spinsReward.AnnounceSpins(spins).First().Subscribe(
-            [showWallpaper = Guarded([this] { ShowWallpaper(); })](Unit) { showWallpaper(); }));
+            [advance = Guarded([this] { Advance(); })](Unit) { advance(); }));
         return;
     }
     const uint32_t coins = times * KCoinsReward;
@@ -144,7 +168,7 @@ void WinLevelController::TakeReward(uint32_t times) {
     }
     SetSequence(sequence.Append(ReceiveCoinsAnimation(coins))
                     .AppendInterval(KAfterCoinsInterval)
-                    .OnComplete(Guarded([this] { ShowWallpaper(); })));
+                    .OnComplete(Guarded([this] { Advance(); })));
 }
 
 Tween WinLevelController::ReceiveCoinsAnimation(uint32_t coinsToReceive) {
@@ -195,11 +219,11 @@ void WinLevelController::LoadCollectionScene() {
         [&transitions = _services.screenTransitionService] { transitions.FadeIn({}); });
 }
 
-void WinLevelController::ShowWallpaper() {
+void WinLevelController::EnterWallpapers() {
     auto sequence =
         _services.tweens.CreateSequence().SetUnscaled(true).Append(SlideOut(_view->LevelRewardView().Transform()));
     if (!WallpapersShown()) {
-        SetSequence(sequence.OnComplete(Guarded([this] { ShowUnlockedUpgrade(); })));
+        SetSequence(sequence.OnComplete(Guarded([this] { Advance(); })));
         return;
     }
     auto& wallpaper = _view->WallpaperUnlockedView();
@@ -218,7 +242,7 @@ void WinLevelController::ShowWallpaper() {
     ShowSubPanel(sequence, wallpaper.Transform());
 }
 
-void WinLevelController::ShowUnlockedUpgrade() {
+void WinLevelController::EnterUpgrade() {
     auto sequence = _services.tweens.CreateSequence().SetUnscaled(true);
     auto& wallpaper = _view->WallpaperUnlockedView();
     if (wallpaper.Visible()) sequence.Append(SlideOut(wallpaper.Transform()));
@@ -229,7 +253,7 @@ void WinLevelController::ShowUnlockedUpgrade() {
             _services.gameModel.CurrentLevel().Value() &&
         _services.tutorialModel.UpgradeTutorial().Value() == TutorialProgressType::Finished;
     if (!due) {
-        SetSequence(sequence.AppendCallback(Guarded([this] { HideContent(); })));
+        SetSequence(sequence.AppendCallback(Guarded([this] { Advance(); })));
         return;
     }
     auto& upgrade = _view->UpgradeUnlockedView();
@@ -251,10 +275,10 @@ void WinLevelController::HideUnlockedUpgrade() {
     SetSequence(_services.tweens.CreateSequence()
                     .SetUnscaled(true)
                     .Append(SlideX(rect, rect.Size().x))
-                    .OnComplete(Guarded([this] { HideContent(); })));
+                    .OnComplete(Guarded([this] { Advance(); })));
 }
 
-void WinLevelController::HideContent() {
+void WinLevelController::EnterClosing() {
     auto fade = views::AlphaTo(_services.tweens, views::WeakOf(_view->HudCoinsView().CanvasGroup()), 0,
                                 KCounterFadeTime);
     _tweenDisposable->Set(tweens::ToDisposable(fade, true));
@@ -280,10 +304,7 @@ void WinLevelController::ClosePanel() {
                         .Append(views::AlphaTo(_services.tweens, views::WeakOf(view.BlurImage()), 0, KBlurFadeOutTime))
                         .Append(views::AlphaTo(_services.tweens, views::WeakOf(view.BackgroundImage()), 0,
                                                 KBackgroundFadeOutTime))
-                        .OnComplete(Guarded([this] {
-                            _view->SetVisible(false);
-                            _services.gameModel.StartLevel().OnNext({});
-                        }));
+                        .OnComplete(Guarded([this] { Advance(); }));
     SetSequence(sequence, false);
 }
 

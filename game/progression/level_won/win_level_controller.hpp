@@ -1,18 +1,20 @@
 #pragma once
-// The level-won panel's flow, once per LevelCompletedEvent: the won level's picture
-// fades in under the reward (250 coins, or 5 spins from the slot machine's unlock
-// level on), which may be doubled for a rewarded ad; taking it pays, advances the
-// level and saves; then the wallpapers the level unlocked (once the album has them),
-// the upgrade the new level unlocks (when due), the closing, the next level's
-// picture behind the board, the chapter-complete panel after a chapter's last level,
-// and the next level's start. Slides and fades run on unscaled time, the reward's
-// count-up and the counter's fade-out on scaled time.
+// The level-won panel's flow, once per LevelCompletedEvent, as a state machine over
+// WinLevelStep: the won level's picture fades in under the Reward (250 coins, or 5
+// spins from the slot machine's unlock level on), which may be doubled for a
+// rewarded ad; taking it pays, advances the level and saves; then the Wallpapers
+// the level unlocked (once the album has them), the Upgrade the new level unlocks
+// (when due), and Closing: the next level's picture behind the board, the
+// chapter-complete panel after a chapter's last level, and the next level's start.
+// Enter is the one way into a step; a step's end advances to the next. Slides and
+// fades run on unscaled time, the reward's count-up and the counter's fade-out on
+// scaled time.
 //
-// `_clicked` keeps the buttons deaf from construction to the first count-up, from
-// any accepted press until the next sub-panel has slid in (or an ad did not finish),
-// and while closing. Two serial slots hold the newest picture load or wait and the
-// newest sequence. When the scene's scope ends the view is hidden and nothing
-// further runs.
+// A button acts only in its own step, and `_clicked` keeps the buttons deaf from
+// construction to the first count-up, from any accepted press until the next
+// sub-panel has slid in (or an ad did not finish), and while closing. Two serial
+// slots hold the newest picture load or wait and the newest sequence. When the
+// scene's scope ends the view is hidden and nothing further runs.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +45,7 @@
 #include "game/progression/level_won/i_background_picture.hpp"
 #include "game/progression/level_won/i_spins_reward.hpp"
 #include "game/progression/level_won/i_wallpaper_unlocks.hpp"
+#include "game/progression/level_won/win_level_step.hpp"
 #include "game/progression/level_won/win_level_view.hpp"
 #include "game/services/ads/i_ads_service.hpp"
 
@@ -102,31 +105,42 @@ public:
 
 private:
     void InitializeView();
-    // A press is taken once: the buttons go deaf (later presses of the album button
-    // meet the cover already going up) until the flow wakes them.
-    void WireButton(engine::ui::Button& button, std::function<void()> action);
+    // A press is taken once and only in `step`: the buttons go deaf (later presses
+    // of the album button meet the cover already going up) until the flow wakes them.
+    void WireButton(engine::ui::Button& button, WinLevelStep step, std::function<void()> action);
     void PreparePanel();
-    void ShowPanel(const engine::gfx::Sprite& backgroundSprite);
+    void Enter(WinLevelStep step);
+    void Advance() { Enter(NextStep(_step)); }
+
+    // Reward: the picture and the reward slide in, and the reward counts up.
+    void EnterReward();
     engine::tween::Tween ShowReward();
     void AnimateReward();
     // Pays `times` the reward and advances the level (which saves); spins then wait
     // until the player has seen them, coins (a doubled amount counted up and punched
-    // first) fly to the counter; the wallpapers follow.
+    // first) fly to the counter; then the flow advances.
     void TakeReward(uint32_t times);
     engine::tween::Tween ReceiveCoinsAnimation(uint32_t coinsToReceive);
     void OnGetDoubleClicked();
     void OnDoubleAdWatched(ads::VideoResult videoResult);
+
+    // Wallpapers: the level's wallpaper, and the chapter's live one after its last level.
+    void EnterWallpapers();
     void OpenCollection();
     void LoadCollectionScene();
-    void ShowWallpaper();
-    void ShowUnlockedUpgrade();
+
+    // Upgrade: the element the new level's upgrade targets.
+    void EnterUpgrade();
+    void HideUnlockedUpgrade();
+
+    // Closing: the counter fades, the panel closes, then the picture and the blur.
+    void EnterClosing();
+    void OnCloseAnimationFinished();
+    void ClosePanel();
+
     // Runs `sequence` with `panel` sliding in alongside its last step; the buttons
     // listen again once it is in.
     void ShowSubPanel(const engine::tween::Sequence& sequence, engine::scene::RectTransform& panel);
-    void HideUnlockedUpgrade();
-    void HideContent();
-    void OnCloseAnimationFinished();
-    void ClosePanel();
 
     bool RewardSpins() const;
     bool WallpapersShown() const;
@@ -148,6 +162,7 @@ private:
     WinLevelServices _services;
     lifetime::IDisposer& _disposer;
     std::shared_ptr<WinLevelView> _view;
+    WinLevelStep _step = WinLevelStep::Hidden;
     bool _clicked = true;
     int _completedLevel = 0;
     std::shared_ptr<engine::rx::SerialDisposable> _asyncDisposable = std::make_shared<engine::rx::SerialDisposable>();
