@@ -22,10 +22,10 @@ bool ProcessLiveWallpaperStarter::Running() {
     return false;
 }
 
-void ProcessLiveWallpaperStarter::Start() {
+bool ProcessLiveWallpaperStarter::Start() {
     if (Running()) {
         Log::Info("The live wallpaper is running already");
-        return;
+        return true;
     }
     std::vector<std::string> arguments{_executable.string(), "--live-wallpaper", "--data-dir", _dataFolder.string()};
     std::vector<char*> argv;
@@ -35,14 +35,16 @@ void ProcessLiveWallpaperStarter::Start() {
     if (error != 0) {
         _child = 0;
         Log::Error(std::string("Cannot start the live wallpaper: ") + std::strerror(error));
-        return;
+        return false;
     }
     Log::Info("Live wallpaper started as process " + std::to_string(_child));
+    return true;
 }
 
-void RecordingLiveWallpaperStarter::Start() {
+bool RecordingLiveWallpaperStarter::Start() {
     ++_starts;
     Log::Info("Live wallpaper service start requested");
+    return true;
 }
 
 }  // namespace engine::platform

@@ -12,7 +12,8 @@ namespace engine::platform {
 class ILiveWallpaperStarter {
 public:
     virtual ~ILiveWallpaperStarter() = default;
-    virtual void Start() = 0;
+    // False when the live wallpaper could not be started (nor runs already).
+    virtual bool Start() = 0;
 };
 
 class ProcessLiveWallpaperStarter final : public ILiveWallpaperStarter {
@@ -20,7 +21,7 @@ public:
     ProcessLiveWallpaperStarter(std::filesystem::path executable, std::filesystem::path dataFolder)
         : _executable(std::move(executable)), _dataFolder(std::move(dataFolder)) {}
 
-    void Start() override;
+    bool Start() override;
 
 private:
     bool Running();
@@ -32,7 +33,7 @@ private:
 
 class RecordingLiveWallpaperStarter final : public ILiveWallpaperStarter {
 public:
-    void Start() override;
+    bool Start() override;
     int Starts() const { return _starts; }
 
 private:

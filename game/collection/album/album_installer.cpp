@@ -6,11 +6,14 @@
 #include "game/collection/album/album_notice.hpp"
 #include "game/collection/album/collection_model.hpp"
 #include "engine/assets/art_kit.hpp"
+#include "engine/loop/frame_scheduler.hpp"
+#include "engine/platform/photo_gallery.hpp"
 #include "engine/platform/random.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/collection/wallpapers/album_wallpaper_unlocks.hpp"
 #include "game/collection/wallpapers/chest_model.hpp"
 #include "game/collection/wallpapers/i_wallpaper_service.hpp"
+#include "game/collection/wallpapers/wallpaper_install_service.hpp"
 #include "game/collection/wallpapers/wallpaper_sprite_service.hpp"
 #include "game/gameplay/config/level_config.hpp"
 #include "game/gameplay/level/game_model.hpp"
@@ -87,6 +90,19 @@ void AlbumInstaller::InstallBindings(Context& context) {
                 *c.Resolve<engine::scene::SceneManager>(), *c.Resolve<engine::assets::ArtKit>());
         })
         .As<level_won::IWallpaperUnlocks>();
+    // Installing is the game context's, so that an install started in a scene ends
+    // well when the player leaves it, and the permission popup is asked for here too.
+    context.Bind<WallpaperPermissionModel>().As<IWallpaperPermissionModel>();
+    context
+        .Bind<WallpaperInstallService>([](Context& c) {
+            return std::make_shared<WallpaperInstallService>(WallpaperInstallService::Services{
+                *c.Resolve<IWallpaperService>(), *c.Resolve<IWallpaperSpriteService>(),
+                *c.Resolve<engine::platform::IPhotoGallery>(), *c.Resolve<engine::platform::IPlatformInfo>(),
+                *c.Resolve<busy::IActivityIndicatorModel>(), *c.Resolve<message::IGenericMessageModel>(),
+                *c.Resolve<analytics::IAnalyticsService>(), *c.Resolve<IWallpaperPermissionModel>(),
+                *c.Resolve<engine::loop::FrameScheduler>(), *c.Resolve<lifetime::IDisposer>()});
+        })
+        .As<IWallpaperInstallService>();
 }
 
 }  // namespace album

@@ -25,7 +25,10 @@ void BM_LiveWallpaperFrame(benchmark::State& state) {
     std::filesystem::create_directories(folder);
     engine::platform::PlatformInfo platform(engine::platform::RuntimePlatform::Android, false);
     engine::platform::RecordingLiveWallpaperStarter starter;
-    wallpapers::WallpaperService service(true, platform, wallpapers::WallpaperSettingsFile(folder), starter);
+    engine::platform::FileDeviceWallpaper deviceWallpaper(folder);
+    engine::platform::FolderPhotoGallery gallery(folder / "gallery");
+    wallpapers::WallpaperService service(true, platform, wallpapers::WallpaperSettingsFile(folder),
+                                         {starter, deviceWallpaper, gallery});
     service.SetLiveWallpaperChapter(1);
 
     engine::assets::ArtKit art;

@@ -60,7 +60,10 @@ protected:
                                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     engine::platform::PlatformInfo platform{engine::platform::RuntimePlatform::Android, false};
     engine::platform::RecordingLiveWallpaperStarter starter;
-    wallpapers::WallpaperService service{true, platform, wallpapers::WallpaperSettingsFile(folder), starter};
+    engine::platform::FileDeviceWallpaper deviceWallpaper{folder};
+    engine::platform::FolderPhotoGallery gallery{folder / "gallery"};
+    wallpapers::WallpaperService service{
+        true, platform, wallpapers::WallpaperSettingsFile(folder), {starter, deviceWallpaper, gallery}};
     configs::LevelConfig levels = TwoChapters();
     wallpapers::WallpaperConfig config = wallpapers::WallpaperConfig::Parse(
         R"({"welcomeWallpaper": "live-wallpaper/0", "welcomeWallpaperBg": "", "welcomeWallpaperPreview": ""})");
