@@ -58,11 +58,8 @@ void BoardModel::OnBoardAnimationFinished() {
     ClearElements();
     if (CollectTargets()) return;
     MoveElementsDown();
-    if (_tutorialModel.ConnectTutorial().Value() == tutorial::ConnectTutorialType::Finished) {
-        FillEmptyCells();
-    } else {
-        HandleTutorial();
-    }
+    _tutorialModel.BoardSettled(_gameModel.CurrentLevel(), [this] { LayOutDiagonalExercise(); });
+    if (_tutorialModel.ConnectTutorial().Value() == tutorial::ConnectTutorialType::Finished) FillEmptyCells();
     UpdateBoardSavegame();
     _boardUpdated.OnNext(engine::rx::Unit{});
 }
@@ -147,17 +144,7 @@ void BoardModel::FillEmptyCells() {
     }
 }
 
-void BoardModel::HandleTutorial() {
-    auto& connectTutorial = _tutorialModel.ConnectTutorial();
-    if (_gameModel.CurrentLevel() > 1) {
-        connectTutorial.SetValue(tutorial::ConnectTutorialType::Finished);
-        FillEmptyCells();
-    } else if (connectTutorial.Value() == tutorial::ConnectTutorialType::PrepareDiagonal) {
-        PrepareDiagonalBoard();
-    }
-}
-
-void BoardModel::PrepareDiagonalBoard() {
+void BoardModel::LayOutDiagonalExercise() {
     // Rows 0 and 1 of the diagonal exercise; 0 keeps the cell as it is. The corners
     // of row 0 get a level-3 element only where the first chain left none.
     constexpr int KCornerLevel = 3;
@@ -169,7 +156,6 @@ void BoardModel::PrepareDiagonalBoard() {
         if (!corner || !_elements[x][0]) DropNewElement(KRow0[x], CellCoord{x, spawnHeight++}, CellCoord{x, 0});
         DropNewElement(KRow1[x], CellCoord{x, spawnHeight++}, CellCoord{x, 1});
     }
-    _tutorialModel.ConnectTutorial().SetValue(tutorial::ConnectTutorialType::ConnectDiagonal);
 }
 
 void BoardModel::DropNewElement(int level, CellCoord start, CellCoord cell) {

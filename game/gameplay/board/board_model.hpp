@@ -72,8 +72,8 @@ private:
     void MoveElementDown(CellCoord cell);
     bool BottomCellEmpty(CellCoord position) const;
     void FillEmptyCells();
-    void HandleTutorial();
-    void PrepareDiagonalBoard();
+    // The connect tutorial's second exercise, rows 0 and 1, for its diagonal chain.
+    void LayOutDiagonalExercise();
     // Puts a new element of `level` into `cell`, falling from `start`; whatever the
     // cell held is marked cleared so its view goes with it.
     void DropNewElement(int level, CellCoord start, CellCoord cell);

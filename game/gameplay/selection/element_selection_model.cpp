@@ -168,13 +168,7 @@ void ElementSelectionModel::Combine(const ElementModelPtr& element) {
 
 void ElementSelectionModel::CombineChain(selection::ChainConnectResult result) {
     _feedback.PlayConnectCombineSfx();
-    auto& connectTutorial = _tutorialModel.ConnectTutorial();
-    if (connectTutorial.Value() == tutorial::ConnectTutorialType::ConnectHorizontal) {
-        connectTutorial.SetValue(tutorial::ConnectTutorialType::PrepareDiagonal);
-    }
-    if (connectTutorial.Value() == tutorial::ConnectTutorialType::ConnectDiagonal) {
-        connectTutorial.SetValue(tutorial::ConnectTutorialType::Finished);
-    }
+    _tutorialModel.ChainMerged();
     const std::vector<ElementModelPtr> chain = _chainElements.Items();
     const ElementModelPtr last = chain.back();
     ClearChain();

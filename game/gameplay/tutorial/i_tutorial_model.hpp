@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/rx/reactive_property.hpp"
 #include "game/gameplay/core/booster_type.hpp"
 #include "game/gameplay/tutorial/connect_tutorial_type.hpp"
@@ -7,13 +9,22 @@
 namespace tutorial {
 
 // The state of every tutorial. Each feature's owner moves its own tutorial; the
-// three flags are derived and publish only when they change.
+// three flags are derived and publish only when they change. The connect tutorial
+// is a state machine the model runs itself, from what the board and the selection
+// report; others only read its step.
 class ITutorialModel {
 public:
     using Progress = engine::rx::ReactiveProperty<TutorialProgressType>;
 
     virtual ~ITutorialModel() = default;
     virtual engine::rx::ReactiveProperty<ConnectTutorialType>& ConnectTutorial() = 0;
+    // A chain merged: ConnectHorizontal moves on to PrepareDiagonal, ConnectDiagonal
+    // to Finished.
+    virtual void ChainMerged() = 0;
+    // The board settled after a move on `level`: past the first level an unfinished
+    // connect tutorial ends; in PrepareDiagonal `layOutDiagonalExercise` lays out
+    // the second exercise, and then the tutorial moves on to ConnectDiagonal.
+    virtual void BoardSettled(int level, const std::function<void()>& layOutDiagonalExercise) = 0;
     virtual Progress& OrganizeBoosterTutorial() = 0;
     virtual Progress& WallpapersTutorial() = 0;
     virtual Progress& UpgradeTutorial() = 0;

@@ -74,6 +74,33 @@ TutorialModel::TutorialModel(savegame::Savegame& savegame, lifetime::IDisposer& 
         }));
 }
 
+void TutorialModel::ChainMerged() {
+    switch (_connectTutorial.Value()) {
+        case ConnectTutorialType::ConnectHorizontal:
+            _connectTutorial.SetValue(ConnectTutorialType::PrepareDiagonal);
+            return;
+        case ConnectTutorialType::ConnectDiagonal:
+            _connectTutorial.SetValue(ConnectTutorialType::Finished);
+            return;
+        case ConnectTutorialType::PrepareDiagonal:
+        case ConnectTutorialType::Finished:
+            return;
+    }
+}
+
+void TutorialModel::BoardSettled(int level, const std::function<void()>& layOutDiagonalExercise) {
+    const ConnectTutorialType step = _connectTutorial.Value();
+    if (step == ConnectTutorialType::Finished) return;
+    if (level > 1) {
+        _connectTutorial.SetValue(ConnectTutorialType::Finished);
+        return;
+    }
+    if (step != ConnectTutorialType::PrepareDiagonal) return;
+    // Laid out first, so that whoever watches the step finds the exercise on the board.
+    layOutDiagonalExercise();
+    _connectTutorial.SetValue(ConnectTutorialType::ConnectDiagonal);
+}
+
 ITutorialModel::Progress& TutorialModel::GetBoosterTutorial(boosters::BoosterType boosterType) {
     switch (boosterType) {
         case boosters::BoosterType::Organize:

@@ -21,6 +21,8 @@ public:
     void Initialize() override {}
 
     engine::rx::ReactiveProperty<ConnectTutorialType>& ConnectTutorial() override { return _connectTutorial; }
+    void ChainMerged() override;
+    void BoardSettled(int level, const std::function<void()>& layOutDiagonalExercise) override;
     Progress& OrganizeBoosterTutorial() override { return _organizeBoosterTutorial; }
     Progress& WallpapersTutorial() override { return _wallpapersTutorial; }
     Progress& UpgradeTutorial() override { return _upgradeTutorial; }

@@ -107,6 +107,53 @@ TEST_F(TutorialModelTest, StoredValuesOutsideTheirEnumerationAreRejected) {
     }
 }
 
+// The connect tutorial's transitions, from every step: a merged chain moves the two
+// chain steps on; a settled board lays out the diagonal exercise (before the step
+// says so) only from PrepareDiagonal on level 1, and ends an unfinished tutorial
+// past level 1.
+TEST_F(TutorialModelTest, TheConnectTutorialMovesOnFromTheBoardsAndTheSelectionsReports) {
+    using C = ConnectTutorialType;
+    enum class Report { ChainMerged, BoardSettled };
+    struct Case {
+        C from;
+        Report report;
+        int level;
+        C to;
+        bool laidOut;
+    };
+    const Case cases[] = {
+        {C::ConnectHorizontal, Report::ChainMerged, 1, C::PrepareDiagonal, false},
+        {C::PrepareDiagonal, Report::ChainMerged, 1, C::PrepareDiagonal, false},
+        {C::ConnectDiagonal, Report::ChainMerged, 1, C::Finished, false},
+        {C::Finished, Report::ChainMerged, 1, C::Finished, false},
+        {C::ConnectHorizontal, Report::BoardSettled, 1, C::ConnectHorizontal, false},
+        {C::PrepareDiagonal, Report::BoardSettled, 1, C::ConnectDiagonal, true},
+        {C::ConnectDiagonal, Report::BoardSettled, 1, C::ConnectDiagonal, false},
+        {C::Finished, Report::BoardSettled, 1, C::Finished, false},
+        {C::ConnectHorizontal, Report::BoardSettled, 2, C::Finished, false},
+        {C::PrepareDiagonal, Report::BoardSettled, 2, C::Finished, false},
+        {C::ConnectDiagonal, Report::BoardSettled, 7, C::Finished, false},
+        {C::Finished, Report::BoardSettled, 2, C::Finished, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.from) << " report " << static_cast<int>(c.report)
+                                        << " level " << c.level);
+        model->ConnectTutorial().SetValue(c.from);
+        bool laidOut = false;
+        if (c.report == Report::ChainMerged) {
+            model->ChainMerged();
+        } else {
+            model->BoardSettled(c.level, [&] {
+                laidOut = true;
+                EXPECT_EQ(model->ConnectTutorial().Value(), c.from) << "laid out before the step moves on";
+            });
+        }
+        EXPECT_EQ(model->ConnectTutorial().Value(), c.to);
+        EXPECT_EQ(savegame.Tutorial.ConnectTutorial, static_cast<int>(c.to));
+        EXPECT_EQ(laidOut, c.laidOut);
+    }
+}
+
 TEST_F(TutorialModelTest, BoosterLookups) {
     EXPECT_EQ(&model->GetBoosterTutorial(BoosterType::Organize), &model->OrganizeBoosterTutorial());
     EXPECT_EQ(&model->GetBoosterTutorial(BoosterType::Evolve), &model->EvolveBoosterTutorial());
