@@ -1,37 +1,20 @@
 #include "engine/assets/number_shape.hpp"
 
-#include <cmath>
-#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/assets/stroke_lines.hpp"
 
 namespace engine::assets {
 
 namespace {
 
 using gfx::Vec2;
-using Line = std::vector<Vec2>;
+using Line = StrokeLine;
 
 constexpr float KGlyphWidth = 0.6f;  // of the height
 constexpr float KAdvance = 0.78f;
-
-// An arc of an ellipse in glyph units; angles in degrees, 0 right, 90 down.
-Line Arc(Vec2 center, float rx, float ry, float from, float to) {
-    Line line;
-    const int steps = std::max(2, static_cast<int>(std::abs(to - from) / 12));
-    for (int i = 0; i <= steps; ++i) {
-        const float a =
-            (from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)) * std::numbers::pi_v<float> / 180;
-        line.push_back({center.x + rx * std::cos(a), center.y + ry * std::sin(a)});
-    }
-    return line;
-}
-
-Line Join(Line a, const Line& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // The strokes of one digit in a box KGlyphWidth wide and 1 tall, y down.
 std::vector<Line> DigitLines(int digit) {

@@ -6,6 +6,7 @@
 
 #include "engine/assets/canvas.hpp"
 #include "engine/assets/color_mix.hpp"
+#include "engine/assets/word_shape.hpp"
 
 namespace engine::assets {
 
@@ -72,6 +73,61 @@ void StarParticle(Canvas& c) {
     c.Fill(Shape::Star({32, 32}, 4, 30, 7), Paint::Radial({32, 32}, 30, {1, 1, 1, 1}, {1, 1, 1, 0.5f}), 2);
 }
 
+// A praise after a long chain: the word in white over a starburst of `color`.
+void Praise(Canvas& c, const char* word, Color color) {
+    const Vec2 centre{350, 130};
+    c.Fill(Shape::Star(centre, 14, 128, 96).Moved({0, 8}), Paint::Solid({0, 0, 0, 0.25f}), 10);
+    c.Fill(Shape::Star(centre, 14, 128, 96), Paint::Radial(centre, 128, Lighter(color, 0.35f), Darker(color, 0.1f)));
+    const Shape band = Shape::RoundedBox(centre, {330, 62}, 30);
+    c.Fill(band, Paint::Linear({0, 68}, Lighter(color, 0.2f), {0, 192}, Darker(color, 0.25f)));
+    c.Fill(band.Outline(6), Paint::Solid(Darker(color, 0.45f)));
+    const Shape letters = WordShape(word, centre, 76, 20);
+    c.Fill(letters.Grown(7).Moved({0, 5}), Paint::Solid(Darker(color, 0.55f)));
+    c.Fill(letters, Paint::Linear({0, 92}, Color::White(), {0, 168}, Color::FromRgb(0xFFF1C4)));
+}
+
+// The tutorials' mascot: a round little bird looking to the left.
+void Mascot(Canvas& c) {
+    const Color feathers = Color::FromRgb(0x4FB6E8);
+    c.Fill(Shape::Ellipse({200, 372}, {120, 18}), Paint::Solid({0, 0, 0, 0.2f}), 12);
+    for (float x : {165.0f, 235.0f})
+        c.Fill(Shape::Stroke({{x, 330}, {x, 362}, {x - 18, 372}}, 10), Paint::Solid(Color::FromRgb(0xF29A2E)));
+    c.Fill(Shape::Leaf({215, 70}, {250, 20}, 36).Union(Shape::Leaf({195, 72}, {190, 14}, 30)),
+           Paint::Solid(Darker(feathers, 0.15f)));
+    const Shape body = Shape::Circle({200, 200}, 140);
+    c.Fill(body, Paint::Linear({0, 60}, Lighter(feathers, 0.25f), {0, 340}, Darker(feathers, 0.2f)));
+    c.Fill(Shape::Ellipse({175, 250}, {88, 78}), Paint::Solid(Color::FromRgb(0xFFF4DA)));
+    c.Fill(Shape::Leaf({300, 190}, {350, 285}, 70), Paint::Solid(Darker(feathers, 0.25f)), 3);
+    c.Fill(body.Outline(6), Paint::Solid(Darker(feathers, 0.45f)));
+    c.Fill(Shape::Circle({140, 160}, 36), Paint::Solid(Color::White()));
+    c.Fill(Shape::Circle({132, 164}, 20), Paint::Solid(Color::FromRgb(0x2A2238)));
+    c.Fill(Shape::Circle({126, 156}, 7), Paint::Solid(Color::White()));
+    c.Fill(Shape::Polygon({{92, 196}, {40, 214}, {94, 232}}), Paint::Solid(Color::FromRgb(0xF7A531)), 2);
+    c.Fill(Shape::Ellipse({120, 224}, {20, 12}), Paint::Solid(Color::FromRgb(0xFF8A8A, 0.55f)), 6);
+}
+
+// The pointing finger of the connect tutorial, its tip at the top.
+void Finger(Canvas& c) {
+    const Color skin = Color::FromRgb(0xFFD9B8);
+    const Shape hand = Shape::RoundedBox({100, 60}, {22, 52}, 22)
+                           .Union(Shape::RoundedBox({110, 170}, {62, 62}, 34))
+                           .Union(Shape::RoundedBox({150, 132}, {18, 30}, 16))
+                           .Union(Shape::RoundedBox({60, 150}, {20, 34}, 18, -20));
+    c.Fill(hand.Moved({6, 8}), Paint::Solid({0, 0, 0, 0.25f}), 10);
+    c.Fill(hand, Paint::Linear({0, 0}, Lighter(skin, 0.2f), {0, 240}, Darker(skin, 0.12f)));
+    c.Fill(hand.Outline(5), Paint::Solid(Darker(skin, 0.5f)));
+    c.Fill(Shape::RoundedBox({100, 24}, {12, 10}, 8), Paint::Solid({1, 1, 1, 0.6f}), 2);
+}
+
+// The mascot's speech bubble, its tail at the lower right towards the mascot.
+void SpeechBubble(Canvas& c) {
+    const Shape bubble = Shape::RoundedBox({300, 130}, {290, 120}, 60)
+                             .Union(Shape::Polygon({{470, 220}, {560, 290}, {520, 210}}));
+    c.Fill(bubble.Moved({0, 6}), Paint::Solid({0, 0, 0, 0.2f}), 10);
+    c.Fill(bubble, Paint::Solid(Color::White()));
+    c.Fill(bubble.Outline(5), Paint::Solid(Color::FromRgb(0x4A3B2A, 0.8f)));
+}
+
 void LinkLine(Canvas& c) { c.Fill(Shape::RoundedBox({32, 12}, {32, 8}, 8), Paint::Solid(Color::White()), 3); }
 
 void CloudPuff(Canvas& c) {
@@ -128,6 +184,9 @@ const std::map<std::string, Piece>& Pieces() {
     auto button = [](uint32_t rgb) { return Piece{{360, 140}, [rgb](Canvas& c) { Button(c, Color::FromRgb(rgb)); }}; };
     auto ribbon = [](uint32_t rgb) { return Piece{{800, 180}, [rgb](Canvas& c) { Ribbon(c, Color::FromRgb(rgb)); }}; };
     auto marker = [](uint32_t rgb) { return Piece{{160, 160}, [rgb](Canvas& c) { Marker(c, Color::FromRgb(rgb)); }}; };
+    auto praise = [](const char* word, uint32_t rgb) {
+        return Piece{{700, 260}, [word, rgb](Canvas& c) { Praise(c, word, Color::FromRgb(rgb)); }};
+    };
     static const std::map<std::string, Piece> pieces{
         {"button/green", button(0x55C443)},
         {"button/blue", button(0x3D9BF0)},
@@ -141,6 +200,13 @@ const std::map<std::string, Piece>& Pieces() {
         {"particle/soft", {{64, 64}, SoftParticle}},
         {"particle/star", {{64, 64}, StarParticle}},
         {"line/link", {{64, 24}, LinkLine}},
+        {"praise/nice", praise("NICE!", 0x55C443)},
+        {"praise/great", praise("GREAT!", 0x3D9BF0)},
+        {"praise/super", praise("SUPER!", 0xB45CE0)},
+        {"praise/awesome", praise("AWESOME!", 0xFF9A2E)},
+        {"mascot/bird", {{400, 400}, Mascot}},
+        {"tutorial/finger", {{200, 250}, Finger}},
+        {"bubble/speech", {{600, 300}, SpeechBubble}},
         {"cloud/puff", {{320, 200}, CloudPuff}},
         {"marker/current", marker(0xFFB627)},
         {"marker/complete", marker(0x55C443)},

@@ -3,6 +3,7 @@
 #include "engine/di/context.hpp"
 #include "game/collection/wallpapers/wallpaper_config.hpp"
 #include "game/gameplay/boosters/booster_config.hpp"
+#include "game/gameplay/chain_feedback/chain_feedback_config.hpp"
 #include "game/gameplay/config/config_loader.hpp"
 #include "game/progression/quests/quests_config.hpp"
 #include "game/progression/map/map_config.hpp"
@@ -24,6 +25,10 @@ void ConfigInstaller::InstallBindings(engine::di::Context& context) {
         .AsSelf();
     context.BindInstance(std::make_shared<boosters::BoosterConfig>(boosters::BoosterConfig::Load(_contentFolder)))
         .As<boosters::IBoosterConfig>();
+    context
+        .BindInstance(std::make_shared<chain_feedback::ChainFeedbackConfig>(
+            chain_feedback::ChainFeedbackConfig::Load(_contentFolder)))
+        .AsSelf();
     auto mapConfig = chapter_map::MapConfig::Load(_contentFolder);
     context.BindInstance(std::make_shared<chapter_map::MapConfig>(std::move(mapConfig))).AsSelf();
     context

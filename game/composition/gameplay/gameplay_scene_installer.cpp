@@ -18,6 +18,7 @@
 #include "game/gameplay/board/board_model.hpp"
 #include "game/gameplay/boosters/booster_installer.hpp"
 #include "game/gameplay/config/elements_config.hpp"
+#include "game/gameplay/chain_feedback/chain_feedback_installer.hpp"
 #include "game/gameplay/effects/effects_installer.hpp"
 #include "game/gameplay/core/i_collection_model.hpp"
 #include "game/gameplay/element_discovered/element_discovered_popup_controller.hpp"
@@ -139,6 +140,7 @@ void GameplaySceneInstaller::InstallBindings(Context& context) {
         .AsSelf();
 
     context.Install(hud::HudInstaller(_views.hud));
+    context.Install(chain_feedback::ChainFeedbackInstaller());
     context.Bind<hud::QuestButtonInitializer>([](Context& c) {
         return std::make_shared<hud::QuestButtonInitializer>(*c.Resolve<hud::QuestButtonController::Factory>(),
                                                              c.Resolve<hud::GameplayHudView>()->QuestsButton(),

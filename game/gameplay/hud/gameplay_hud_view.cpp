@@ -1,6 +1,7 @@
 #include "game/gameplay/hud/gameplay_hud_view.hpp"
 
 #include "engine/scene/rect_transform.hpp"
+#include "engine/ui/horizontal_layout_group.hpp"
 #include "game/frame/views/view_builder.hpp"
 #include "game/gameplay/hud/tutorial_lift.hpp"
 
@@ -49,6 +50,9 @@ std::shared_ptr<Node> GameplayHudView::Create(engine::assets::ArtKit& art, engin
 
     auto& goal = TargetProgressView::Create(*root, "targetProgressView", {0, 500}, {560, 150}, true, art, tweens);
     auto& chainPreview = views::AddRect(*root, "chainPreviewParent", {0, 380}, {900, 120}).GetNode();
+    // The chain preview's entries, side by side from the middle.
+    chainPreview.AddComponent<engine::ui::HorizontalLayoutGroup>().childAlignment = {
+        engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
 
     auto& group = AddGroup(bottom.GetNode(), "hudCanvasGroup");
     auto& upgrade = AddBottomRect(group.GetNode(), "upgradeButton", -400, {200, 200});

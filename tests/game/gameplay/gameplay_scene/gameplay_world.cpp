@@ -5,6 +5,7 @@
 #include "engine/loop/frame_scheduler.hpp"
 #include "engine/platform/platform_info.hpp"
 #include "engine/platform/text_file.hpp"
+#include "game/gameplay/chain_feedback/chain_feedback_config.hpp"
 #include "game/collection/rewards/stand_ins.hpp"
 #include "game/collection/shop/spins_ad_package_model.hpp"
 #include "game/composition/gameplay/gameplay_scene_builder.hpp"
@@ -102,6 +103,10 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
         .AsSelf();
     application->BindInstance(std::make_shared<slots::SlotsConfig>(slots::SlotsConfig::Load(content)))
         .As<slots::ISlotsConfig>();
+    application
+        ->BindInstance(std::make_shared<chain_feedback::ChainFeedbackConfig>(
+            chain_feedback::ChainFeedbackConfig::Load(content)))
+        .AsSelf();
     application->BindInstance(Borrowed(clock)).As<engine::time::IDeviceClock>();
     application->BindInstance(Borrowed(lifecycle)).AsSelf();
     application->BindInstance(std::make_shared<boosters::BoosterConfig>(boosters::BoosterConfig::Load(content)))

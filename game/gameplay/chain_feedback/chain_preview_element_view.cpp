@@ -1,0 +1,57 @@
+#include "game/gameplay/chain_feedback/chain_preview_element_view.hpp"
+
+#include <string>
+
+#include "game/frame/popups/view_builder.hpp"
+
+namespace chain_feedback {
+
+using engine::gfx::Vec2;
+
+std::shared_ptr<engine::scene::Node> ChainPreviewElementView::Create(engine::assets::ArtKit& art) {
+    auto root = engine::scene::Node::Create("ChainPreviewElementView");
+    auto& rect = root->AddComponent<engine::scene::RectTransform>();
+    rect.sizeDelta = {KSmallWidth, KHeight};
+    auto& layoutElement = root->AddComponent<engine::ui::LayoutElement>();
+    layoutElement.preferredWidth = KSmallWidth;
+    layoutElement.preferredHeight = KHeight;
+
+    auto& background = popups::AddRect(*root, "background", {-10, 0}, {116, 116});
+    popups::AddImage(background.GetNode(), art, "marker/locked", engine::gfx::Color::FromRgb(0xFFF6DC, 0.9f))
+        .raycastTarget = false;
+    auto& dots = popups::AddRect(*root, "dots", {-10, 0}, {150, 150}).GetNode();
+    for (int i = 0; i < 3; ++i) {
+        auto& dot = popups::AddRect(dots, "dot" + std::to_string(i), {-40.0f + 40 * i, 62}, {30, 30}).GetNode();
+        popups::AddImage(dot, art, "icon/star").raycastTarget = false;
+    }
+    auto& element = popups::AddRect(*root, "elementImage", {-10, 0}, {96, 96}).GetNode();
+    auto& elementImage = popups::AddImage(element, art, "particle/soft");
+    elementImage.raycastTarget = false;
+    elementImage.preserveAspect = true;
+    auto& arrow = popups::AddRect(*root, "arrow", {66, 0}, {36, 36}).GetNode();
+    popups::AddImage(arrow, art, "icon/play").raycastTarget = false;
+    auto& amount = popups::AddRect(*root, "amountGameObject", {26, -38}, {64, 46}).GetNode();
+    popups::AddImage(amount, art, "button/green").raycastTarget = false;
+    auto& amountText = popups::AddText(amount, "amountText", "", 34, {}, {64, 46});
+    amountText.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
+
+    root->AddComponent<ChainPreviewElementView>(
+        Parts{layoutElement, dots, arrow, background, elementImage, amount, amountText});
+    return root;
+}
+
+void ChainPreviewElementView::SetAmount(int amount) {
+    _parts.amountGameObject.SetActive(amount > 1);
+    _parts.amountText.SetText(std::to_string(amount));
+}
+
+void ChainPreviewElementView::SetBig(bool isBig) {
+    const float width = isBig ? KBigWidth : KSmallWidth;
+    _parts.layoutElement.preferredWidth = width;
+    if (auto* rect = GetNode().GetComponent<engine::scene::RectTransform>()) rect->sizeDelta = {width, KHeight};
+    _parts.dots.SetActive(isBig);
+    const float scale = isBig ? 1 : KSmallBackgroundScale;
+    _parts.background.GetNode().GetTransform().SetLocalScale({scale, scale, 1});
+}
+
+}  // namespace chain_feedback
