@@ -37,6 +37,7 @@
 #include "game/gameplay/particles/particle_camera.hpp"
 #include "game/gameplay/selection/selection_installer.hpp"
 #include "game/gameplay/statistics/statistics_installer.hpp"
+#include "game/progression/complete_chapter/complete_chapter_installer.hpp"
 #include "game/progression/level_won/level_won_installer.hpp"
 #include "game/progression/slots/slot_installer.hpp"
 
@@ -162,6 +163,7 @@ void GameplaySceneInstaller::InstallBindings(Context& context) {
                 *c.Resolve<transitions::IScreenTransitionService>(), *c.Resolve<controls::OverlayCameraView>(),
                 *c.Resolve<engine::rx::MessageBroker>(), *c.Resolve<engine::assets::ArtKit>()});
     });
+    context.Install(complete_chapter::CompleteChapterInstaller());
     context
         .Bind<LevelGoalController>([](Context& c) {
             return std::make_shared<LevelGoalController>(

@@ -2,7 +2,6 @@
 
 #include "engine/di/context.hpp"
 #include "engine/di/lazy.hpp"
-#include "game/progression/level_won/stand_ins.hpp"
 #include "game/progression/level_won/win_level_controller.hpp"
 
 namespace level_won {
@@ -10,12 +9,6 @@ namespace level_won {
 using engine::di::Context;
 
 void LevelWonInstaller::InstallBindings(Context& context) {
-    context
-        .Bind<NoChapterCompletePanel>([](Context& c) {
-            return std::make_shared<NoChapterCompletePanel>(*c.Resolve<engine::rx::MessageBroker>(),
-                                                            *c.Resolve<lifetime::IDisposer>());
-        })
-        .AsSelf();
     context
         .Bind<WinLevelController>([](Context& c) {
             WinLevelServices services{*c.Resolve<level::GameModel>(),

@@ -4,9 +4,7 @@
 namespace level_won {
 
 // The gameplay scene's level-won panel: WinLevelController, acting on every
-// LevelCompletedEvent, and, until their features exist, the stand-ins for the album
-// (no wallpaper announced) and the chapter-complete panel (the next level starts at
-// once). The scene binds IBackgroundPicture and the slot machine's ISpinsReward; the
+// LevelCompletedEvent. The scene binds IBackgroundPicture and the slot machine's ISpinsReward; the
 // view template and the game's services come from the contexts above.
 class LevelWonInstaller final : public engine::di::Installer {
 public:

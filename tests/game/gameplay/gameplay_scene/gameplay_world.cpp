@@ -6,6 +6,7 @@
 #include "engine/platform/platform_info.hpp"
 #include "engine/platform/text_file.hpp"
 #include "game/gameplay/chain_feedback/chain_feedback_config.hpp"
+#include "game/progression/complete_chapter/complete_chapter_view.hpp"
 #include "game/collection/rewards/stand_ins.hpp"
 #include "game/collection/shop/spins_ad_package_model.hpp"
 #include "game/composition/gameplay/gameplay_scene_builder.hpp"
@@ -122,6 +123,7 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
     // Under the scene manager's persistent root, whose components it updates: the
     // panel's closing animation runs on its animator.
     views::BindViewTemplate<level_won::WinLevelView>(*application, sceneManager.PersistentRoot());
+    views::BindViewTemplate<complete_chapter::CompleteChapterView>(*application, sceneManager.PersistentRoot());
     views::BindViewTemplate<slots::OfflineSpinsPopupView>(*application, sceneManager.PersistentRoot());
     views::BindViewTemplate<slots::WatchVideoForSpinsPopupView>(*application, sceneManager.PersistentRoot());
     views::BindViewTemplate<element_discovered::ElementDiscoveredPopupView>(*application,
