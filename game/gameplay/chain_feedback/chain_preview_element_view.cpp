@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/frame/popups/view_builder.hpp"
+#include "game/frame/views/view_builder.hpp"
 
 namespace chain_feedback {
 
@@ -16,23 +16,23 @@ std::shared_ptr<engine::scene::Node> ChainPreviewElementView::Create(engine::ass
     layoutElement.preferredWidth = KSmallWidth;
     layoutElement.preferredHeight = KHeight;
 
-    auto& background = popups::AddRect(*root, "background", {-10, 0}, {116, 116});
-    popups::AddImage(background.GetNode(), art, "marker/locked", engine::gfx::Color::FromRgb(0xFFF6DC, 0.9f))
+    auto& background = views::AddRect(*root, "background", {-10, 0}, {116, 116});
+    views::AddImage(background.GetNode(), art, "marker/locked", engine::gfx::Color::FromRgb(0xFFF6DC, 0.9f))
         .raycastTarget = false;
-    auto& dots = popups::AddRect(*root, "dots", {-10, 0}, {150, 150}).GetNode();
+    auto& dots = views::AddRect(*root, "dots", {-10, 0}, {150, 150}).GetNode();
     for (int i = 0; i < 3; ++i) {
-        auto& dot = popups::AddRect(dots, "dot" + std::to_string(i), {-40.0f + 40 * i, 62}, {30, 30}).GetNode();
-        popups::AddImage(dot, art, "icon/star").raycastTarget = false;
+        auto& dot = views::AddRect(dots, "dot" + std::to_string(i), {-40.0f + 40 * i, 62}, {30, 30}).GetNode();
+        views::AddImage(dot, art, "icon/star").raycastTarget = false;
     }
-    auto& element = popups::AddRect(*root, "elementImage", {-10, 0}, {96, 96}).GetNode();
-    auto& elementImage = popups::AddImage(element, art, "particle/soft");
+    auto& element = views::AddRect(*root, "elementImage", {-10, 0}, {96, 96}).GetNode();
+    auto& elementImage = views::AddImage(element, art, "particle/soft");
     elementImage.raycastTarget = false;
     elementImage.preserveAspect = true;
-    auto& arrow = popups::AddRect(*root, "arrow", {66, 0}, {36, 36}).GetNode();
-    popups::AddImage(arrow, art, "icon/play").raycastTarget = false;
-    auto& amount = popups::AddRect(*root, "amountGameObject", {26, -38}, {64, 46}).GetNode();
-    popups::AddImage(amount, art, "button/green").raycastTarget = false;
-    auto& amountText = popups::AddText(amount, "amountText", "", 34, {}, {64, 46});
+    auto& arrow = views::AddRect(*root, "arrow", {66, 0}, {36, 36}).GetNode();
+    views::AddImage(arrow, art, "icon/play").raycastTarget = false;
+    auto& amount = views::AddRect(*root, "amountGameObject", {26, -38}, {64, 46}).GetNode();
+    views::AddImage(amount, art, "button/green").raycastTarget = false;
+    auto& amountText = views::AddText(amount, "amountText", "", 34, {}, {64, 46});
     amountText.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
 
     root->AddComponent<ChainPreviewElementView>(

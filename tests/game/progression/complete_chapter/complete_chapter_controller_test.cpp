@@ -8,7 +8,7 @@
 #include "engine/scene/node.hpp"
 #include "game/frame/controls/overlay_camera_view.hpp"
 #include "game/frame/lifetime/disposer_installer.hpp"
-#include "game/frame/popups/view_template.hpp"
+#include "game/frame/views/view_bindings.hpp"
 #include "game/gameplay/config/config_loader.hpp"
 #include "game/progression/complete_chapter/complete_chapter_controller.hpp"
 #include "tests/game/frame/popups/click.hpp"
@@ -27,7 +27,7 @@ protected:
     CompleteChapterControllerTest() {
         app->Install(lifetime::DisposerInstaller());
         app->BindInstance(test_support::SharedArtKit()).AsSelf();
-        popups::BindViewTemplate<CompleteChapterView>(*app, views);
+        views::BindViewTemplate<CompleteChapterView>(*app, views);
         app->Start();
         scene = app->CreateChild();
         controller = std::make_shared<CompleteChapterController>(
