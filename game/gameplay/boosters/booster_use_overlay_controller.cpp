@@ -13,7 +13,7 @@ BoosterUseOverlayController::BoosterUseOverlayController(engine::di::Lazy<Booste
                                                          engine::scene::Camera& gameCamera,
                                                          audio::IAudioService& audioService,
                                                          lifetime::IDisposer& disposer)
-    : _lazyView(std::move(lazyView)),
+    : _view(std::move(lazyView), [this](BoosterUseOverlayView& view) { InitializeView(view); }),
       _selection(selection),
       _modelPool(modelPool),
       _config(config),
@@ -27,33 +27,28 @@ void BoosterUseOverlayController::Initialize() {
         [this](const std::optional<BoosterType>& type) { OnBoosterSelected(type); }));
 }
 
-BoosterUseOverlayView& BoosterUseOverlayController::View() {
-    if (!_viewMade) {
-        _viewMade = true;
-        auto view = _lazyView.Get();
-        _view = view;
-        views::ShowThroughCamera(view->GetNode(), _gameCamera, {0, 0, 0});
-        for (const BoosterType type : KBoosterTypes) {
-            const auto& settings = _config.GetBoosterSettings(type);
-            view->SetExplanation(type, settings.Name(), settings.Description());
-        }
-        _disposer.Add(view->UseButton().OnClick().Subscribe(
-            [this](engine::rx::Unit) { OnUseClicked(_selection.SelectedBooster().Value()); }));
-        lifetime::OnDisposal(_disposer, [weak = _view] {
-            if (auto live = weak.lock(); live && !live->IsDestroyed()) live->SetVisible(false);
-        });
+void BoosterUseOverlayController::InitializeView(BoosterUseOverlayView& view) {
+    views::ShowThroughCamera(view.GetNode(), _gameCamera, {0, 0, 0});
+    for (const BoosterType type : KBoosterTypes) {
+        const auto& settings = _config.GetBoosterSettings(type);
+        view.SetExplanation(type, settings.Name(), settings.Description());
     }
-    return *_view.lock();
+    _disposer.Add(view.UseButton().OnClick().Subscribe(
+        [this](engine::rx::Unit) { OnUseClicked(_selection.SelectedBooster().Value()); }));
+    lifetime::OnDisposal(_disposer, [weak = engine::scene::MakeWeak(view)] {
+        if (auto live = weak.lock(); live && !live->IsDestroyed()) live->SetVisible(false);
+    });
 }
 
 void BoosterUseOverlayController::OnBoosterSelected(const std::optional<BoosterType>& boosterType) {
     if (!boosterType) {
-        if (auto view = _view.lock(); view && !view->IsDestroyed()) view->SetVisible(false);
+        if (auto view = _view.IfMade()) view->SetVisible(false);
         return;
     }
-    auto& view = View();
-    view.SetBoosterType(*boosterType);
-    view.SetVisible(true);
+    auto view = _view.Get();
+    if (!view) return;
+    view->SetBoosterType(*boosterType);
+    view->SetVisible(true);
 }
 
 void BoosterUseOverlayController::OnUseClicked(const std::optional<BoosterType>& boosterType) {
@@ -62,7 +57,7 @@ void BoosterUseOverlayController::OnUseClicked(const std::optional<BoosterType>&
     if (!_elementInteractionAllowed.Value()) return;
     _audioService.PlayButtonClickSfx();
     if (!boosterType) {
-        if (auto view = _view.lock()) view->SetVisible(false);
+        if (auto view = _view.IfMade()) view->SetVisible(false);
         return;
     }
     switch (*boosterType) {

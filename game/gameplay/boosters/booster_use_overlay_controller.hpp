@@ -12,6 +12,7 @@
 #include "engine/scene/camera.hpp"
 #include "game/frame/audio/i_audio_service.hpp"
 #include "game/frame/lifetime/disposer.hpp"
+#include "game/frame/views/lazy_view.hpp"
 #include "game/gameplay/boosters/booster_use_overlay_view.hpp"
 #include "game/gameplay/boosters/i_booster_config.hpp"
 #include "game/gameplay/boosters/i_booster_model_pool.hpp"
@@ -31,10 +32,10 @@ public:
 
 private:
     void OnBoosterSelected(const std::optional<BoosterType>& boosterType);
-    BoosterUseOverlayView& View();
+    void InitializeView(BoosterUseOverlayView& view);
     void OnUseClicked(const std::optional<BoosterType>& boosterType);
 
-    engine::di::Lazy<BoosterUseOverlayView> _lazyView;
+    views::LazyView<BoosterUseOverlayView> _view;
     IBoosterSelectionModel& _selection;
     IBoosterModelPool& _modelPool;
     const IBoosterConfig& _config;
@@ -42,8 +43,6 @@ private:
     engine::scene::Camera& _gameCamera;
     audio::IAudioService& _audioService;
     lifetime::IDisposer& _disposer;
-    std::weak_ptr<BoosterUseOverlayView> _view;
-    bool _viewMade = false;
 };
 
 }  // namespace boosters

@@ -1,5 +1,6 @@
 #include "game/gameplay/boosters/organize_wave_effect_controller.hpp"
 
+#include "engine/scene/weak_handle.hpp"
 #include "game/frame/views/view_builder.hpp"
 
 namespace boosters {
@@ -8,23 +9,24 @@ OrganizeWaveEffectController::OrganizeWaveEffectController(engine::di::Lazy<Orga
                                                            IBoosterEffectModel& effectModel,
                                                            engine::scene::Camera& gameCamera,
                                                            lifetime::IDisposer& disposer)
-    : _lazyView(std::move(lazyView)), _effectModel(effectModel), _gameCamera(gameCamera), _disposer(disposer) {}
+    : _view(std::move(lazyView), [this](OrganizeWaveEffectView& view) { InitializeView(view); }),
+      _effectModel(effectModel),
+      _gameCamera(gameCamera),
+      _disposer(disposer) {}
 
 void OrganizeWaveEffectController::Initialize() {
     _disposer.Add(_effectModel.OrganizeEffect().AsObservable().Subscribe([this](engine::rx::Unit) { ShowEffect(); }));
 }
 
+void OrganizeWaveEffectController::InitializeView(OrganizeWaveEffectView& view) {
+    views::ShowThroughCamera(view.GetNode(), _gameCamera, {0, 0, 0});
+    _disposer.Add(view.AnimationFinishedCallback().Subscribe([weak = engine::scene::MakeWeak(view)](engine::rx::Unit) {
+        if (auto live = weak.lock()) live->SetVisible(false);
+    }));
+}
+
 void OrganizeWaveEffectController::ShowEffect() {
-    if (!_viewMade) {
-        _viewMade = true;
-        auto view = _lazyView.Get();
-        _view = view;
-        views::ShowThroughCamera(view->GetNode(), _gameCamera, {0, 0, 0});
-        _disposer.Add(view->AnimationFinishedCallback().Subscribe([weak = _view](engine::rx::Unit) {
-            if (auto live = weak.lock()) live->SetVisible(false);
-        }));
-    }
-    if (auto view = _view.lock(); view && !view->IsDestroyed()) view->SetVisible(true);
+    if (auto view = _view.Get()) view->SetVisible(true);
 }
 
 }  // namespace boosters

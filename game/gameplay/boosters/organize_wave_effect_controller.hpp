@@ -7,6 +7,7 @@
 #include "engine/di/lazy.hpp"
 #include "engine/scene/camera.hpp"
 #include "game/frame/lifetime/disposer.hpp"
+#include "game/frame/views/lazy_view.hpp"
 #include "game/gameplay/boosters/i_booster_effect_model.hpp"
 #include "game/gameplay/boosters/organize_wave_effect_view.hpp"
 
@@ -20,14 +21,13 @@ public:
     void Initialize() override;
 
 private:
+    void InitializeView(OrganizeWaveEffectView& view);
     void ShowEffect();
 
-    engine::di::Lazy<OrganizeWaveEffectView> _lazyView;
+    views::LazyView<OrganizeWaveEffectView> _view;
     IBoosterEffectModel& _effectModel;
     engine::scene::Camera& _gameCamera;
     lifetime::IDisposer& _disposer;
-    std::weak_ptr<OrganizeWaveEffectView> _view;
-    bool _viewMade = false;
 };
 
 }  // namespace boosters
