@@ -1,6 +1,8 @@
 #include "game/composition/config_installer.hpp"
 
 #include "engine/di/context.hpp"
+#include "game/collection/iap/desktop_store_config.hpp"
+#include "game/collection/iap/iap_config.hpp"
 #include "game/collection/wallpapers/wallpaper_config.hpp"
 #include "game/gameplay/boosters/booster_config.hpp"
 #include "game/gameplay/chain_feedback/chain_feedback_config.hpp"
@@ -43,6 +45,9 @@ void ConfigInstaller::InstallBindings(engine::di::Context& context) {
         .As<notifications::IPushNotificationConfig>();
     context.BindInstance(std::make_shared<slots::SlotsConfig>(slots::SlotsConfig::Load(_contentFolder)))
         .As<slots::ISlotsConfig>();
+    context.BindInstance(std::make_shared<iap::IapConfig>(iap::IapConfig::Load(_contentFolder))).As<iap::IIapConfig>();
+    context.BindInstance(std::make_shared<iap::DesktopStoreConfig>(iap::DesktopStoreConfig::Load(_contentFolder)))
+        .AsSelf();
 }
 
 }  // namespace composition

@@ -7,7 +7,8 @@
 #include "engine/loop/frame_scheduler.hpp"
 #include "engine/time/i_device_clock.hpp"
 #include "game/collection/album/album_installer.hpp"
-#include "game/collection/rewards/stand_ins.hpp"
+#include "game/collection/iap/iap_installer.hpp"
+#include "game/collection/rewards/rewards_installer.hpp"
 #include "game/collection/shop/spins_ad_package_model.hpp"
 #include "game/composition/chapter_music.hpp"
 #include "game/composition/saved_element_levels.hpp"
@@ -87,6 +88,8 @@ void GameContextInstaller::InstallBindings(Context& context) {
         .As<notifications::ILocalNotificationCentre>();
     context.Install(notifications::PushNotificationInstaller());
     context.Install(rate_us::RateUsInstaller());
+    // Before every publisher of reward messages: the popup shows them and releases what they hold back.
+    context.Install(rewards::RewardsInstaller());
     context.Install(slots::SlotModelInstaller());
     context.Install(quests::QuestsInstaller());
     context.Install(album::AlbumInstaller());
@@ -99,14 +102,7 @@ void GameContextInstaller::InstallBindings(Context& context) {
                 c.Resolve<engine::platform::AppLifecycle>()->OnApplicationPause(), *c.Resolve<lifetime::IDisposer>());
         })
         .As<shop::ISpinsAdPackageModel>();
-    context
-        .Bind<rewards::NoReceivedItemPopup>([](Context& c) {
-            return std::make_shared<rewards::NoReceivedItemPopup>(
-                *c.Resolve<engine::rx::MessageBroker>(), *c.Resolve<resources::IResourcesService>(),
-                *c.Resolve<persistence::ISlotsPersistence>(), *c.Resolve<lifetime::IDisposer>());
-        })
-        .As<rewards::IReceivedItemPresenter>()
-        .AsSelf();
+    context.Install(iap::IapInstaller());
     context
         .Bind<ChapterMusic>([](Context& c) {
             return std::make_shared<ChapterMusic>(*c.Resolve<level::GameModel>(), *c.Resolve<configs::LevelConfig>());

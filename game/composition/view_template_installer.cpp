@@ -4,6 +4,8 @@
 #include "engine/di/context.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/template_registry.hpp"
+#include "game/collection/iap/desktop_store_dialog_view.hpp"
+#include "game/collection/rewards/received_item_popup_view.hpp"
 #include "game/frame/busy/activity_indicator_view.hpp"
 #include "game/frame/consent/gdpr_popup_view.hpp"
 #include "game/frame/message/confirm_popup_view.hpp"
@@ -40,6 +42,8 @@ void ViewTemplateInstaller::InstallBindings(engine::di::Context& context) {
     views::BindViewTemplate<complete_chapter::CompleteChapterView>(context, views);
     views::BindViewTemplate<rate_us::RateUsPanelView>(context, views);
     views::BindViewTemplate<rate_us::GiveFeedbackPanelView>(context, views);
+    views::BindViewTemplate<rewards::ReceivedItemPopupView>(context, views);
+    views::BindViewTemplate<iap::DesktopStoreDialogView>(context, views);
     views::BindViewTemplate<slots::OfflineSpinsPopupView>(context, views);
     views::BindViewTemplate<slots::WatchVideoForSpinsPopupView>(context, views);
     views::BindViewTemplate<element_discovered::ElementDiscoveredPopupView>(context, views);

@@ -1,9 +1,11 @@
 #include "game/collection/iap/store_transactions_file.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/atomic_file.hpp"
+#include "engine/platform/json_integer.hpp"
 #include "engine/platform/json_text.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/text_file.hpp"
@@ -33,7 +35,11 @@ void StoreTransactionsFile::Read() {
         return;
     }
     const auto next = root.find("nextTransaction");
-    if (next != root.end() && next->is_number_integer()) _nextTransaction = std::max<int64_t>(1, next->get<int64_t>());
+    if (next != root.end()) {
+        // A number past the range would wrap into ids already given.
+        const auto number = engine::platform::IntegerIn(*next, 1, std::numeric_limits<int64_t>::max() / 2);
+        if (number) _nextTransaction = *number;
+    }
     const auto pending = root.find("pending");
     if (pending == root.end() || !pending->is_array()) return;
     for (const auto& entry : *pending) {
@@ -58,7 +64,11 @@ void StoreTransactionsFile::Write() const {
 }
 
 StorePurchase StoreTransactionsFile::Add(const std::string& productId) {
-    StorePurchase purchase{productId, KTransactionPrefix + std::to_string(_nextTransaction++)};
+    StorePurchase purchase{productId, {}};
+    // A hand-edited file may hold ids ahead of the count.
+    do {
+        purchase.transactionId = KTransactionPrefix + std::to_string(_nextTransaction++);
+    } while (IsPending(purchase.transactionId));
     _pending.push_back(purchase);
     Write();
     return purchase;

@@ -67,7 +67,8 @@ void SlotInstaller::InstallBindings(Context& context) {
     context
         .Bind<SlotSpinsReward>([](Context& c) {
             return std::make_shared<SlotSpinsReward>(*c.Resolve<ISlotsConfig>(), *c.Resolve<engine::assets::ArtKit>(),
-                                                     *c.Resolve<engine::rx::MessageBroker>());
+                                                     *c.Resolve<engine::rx::MessageBroker>(),
+                                                     *c.Resolve<rewards::IReceivedItemPresenter>());
         })
         .As<level_won::ISpinsReward>();
     context

@@ -7,7 +7,9 @@
 #include "engine/platform/text_file.hpp"
 #include "game/gameplay/chain_feedback/chain_feedback_config.hpp"
 #include "game/progression/complete_chapter/complete_chapter_view.hpp"
-#include "game/collection/rewards/stand_ins.hpp"
+#include "game/collection/iap/iap_config.hpp"
+#include "game/collection/rewards/received_item_popup_view.hpp"
+#include "game/collection/rewards/rewards_installer.hpp"
 #include "game/collection/shop/spins_ad_package_model.hpp"
 #include "game/composition/gameplay/gameplay_scene_builder.hpp"
 #include "game/composition/saved_element_levels.hpp"
@@ -102,6 +104,7 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
         .AsSelf();
     application->BindInstance(std::make_shared<configs::GameConfig>(configs::ConfigLoader::LoadGameConfig(content)))
         .AsSelf();
+    application->BindInstance(std::make_shared<iap::IapConfig>(iap::IapConfig::Load(content))).As<iap::IIapConfig>();
     application->BindInstance(std::make_shared<slots::SlotsConfig>(slots::SlotsConfig::Load(content)))
         .As<slots::ISlotsConfig>();
     application
@@ -128,6 +131,7 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
     views::BindViewTemplate<slots::WatchVideoForSpinsPopupView>(*application, sceneManager.PersistentRoot());
     views::BindViewTemplate<element_discovered::ElementDiscoveredPopupView>(*application,
                                                                             sceneManager.PersistentRoot());
+    views::BindViewTemplate<rewards::ReceivedItemPopupView>(*application, sceneManager.PersistentRoot());
     application
         ->BindInstance(std::make_shared<engine::platform::PlatformInfo>(engine::platform::RuntimePlatform::Desktop, false))
         .As<engine::platform::IPlatformInfo>();
@@ -181,12 +185,7 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
                 *c.Resolve<lifetime::IDisposer>());
         })
         .As<shop::ISpinsAdPackageModel>();
-    game->Bind<rewards::NoReceivedItemPopup>([](Context& c) {
-            return std::make_shared<rewards::NoReceivedItemPopup>(
-                *c.Resolve<engine::rx::MessageBroker>(), *c.Resolve<resources::IResourcesService>(),
-                *c.Resolve<persistence::ISlotsPersistence>(), *c.Resolve<lifetime::IDisposer>());
-        })
-        .AsSelf();
+    game->Install(rewards::RewardsInstaller());
     game->Start();
     game->Resolve<lifetime::IDisposer>()->Add(Game().StartLevel().Subscribe([this](engine::rx::Unit) { ++_levelStarts; }));
 

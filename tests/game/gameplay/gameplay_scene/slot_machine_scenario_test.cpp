@@ -101,10 +101,12 @@ TEST(SlotMachineScenario, TheMachineSpinsPaysAndSavesAtOnceThenLandsTheReelsInTu
         EXPECT_NEAR(landed->GetTransform().LocalPosition().y, 0, 1e-4) << "the won symbol sits on the line";
     }
     EXPECT_EQ(view.GetParts().rewardText.GetText(), "<sprite index=0> 150");
-    EXPECT_EQ(coins.BufferedCoins().Value(), 150u) << "the announced coins are released";
     EXPECT_EQ(view.GetParts().spinsText.GetText(), "9/10");
     EXPECT_TRUE(view.GetParts().closeTutorialArrow.ActiveSelf()) << "the tutorial's spin done, the way back shows";
     EXPECT_FALSE(view.GetParts().spinTutorialArrow.ActiveSelf());
+    // The received-item popup announces them and lets them fly; it closes by itself.
+    world.RunFrames(KFramesPerSecond * 4);
+    EXPECT_EQ(coins.BufferedCoins().Value(), 150u) << "the announced coins are released";
 
     world.Tap("closeButton");
     world.RunFrames(KFramesPerSecond / 2 + 2);
