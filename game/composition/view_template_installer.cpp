@@ -15,6 +15,7 @@
 #include "game/frame/views/view_bindings.hpp"
 #include "game/gameplay/element_discovered/element_discovered_popup_view.hpp"
 #include "game/gameplay/gameplay_scene/level_goal_view.hpp"
+#include "game/gameplay/upgrades/upgrades_popup_view.hpp"
 #include "game/progression/complete_chapter/complete_chapter_view.hpp"
 #include "game/progression/level_won/win_level_view.hpp"
 #include "game/progression/quests/quests_popup_view.hpp"
@@ -40,6 +41,7 @@ void ViewTemplateInstaller::InstallBindings(engine::di::Context& context) {
     views::BindViewTemplate<settings::SettingsPopupView>(context, views);
     views::BindViewTemplate<quests::QuestsPopupView>(context, views);
     views::BindViewTemplate<complete_chapter::CompleteChapterView>(context, views);
+    views::BindViewTemplate<upgrades::UpgradesPopupView>(context, views);
     views::BindViewTemplate<rate_us::RateUsPanelView>(context, views);
     views::BindViewTemplate<rate_us::GiveFeedbackPanelView>(context, views);
     views::BindViewTemplate<rewards::ReceivedItemPopupView>(context, views);

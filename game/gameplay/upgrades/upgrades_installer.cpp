@@ -3,6 +3,7 @@
 #include "engine/di/context.hpp"
 #include "game/gameplay/level/game_model.hpp"
 #include "game/gameplay/upgrades/upgrade_model.hpp"
+#include "game/gameplay/upgrades/upgrades_popup_controller.hpp"
 
 namespace upgrades {
 
@@ -18,6 +19,14 @@ void UpgradesInstaller::InstallBindings(Context& context) {
                 *c.Resolve<engine::rx::MessageBroker>(), *c.Resolve<lifetime::IDisposer>());
         })
         .As<IUpgradeModel>()
+        .AsSelf();
+    context
+        .Bind<UpgradesPopupController>([](Context& c) {
+            return std::make_shared<UpgradesPopupController>(
+                popups::PopupParts<UpgradesPopupView>::Resolve(c), *c.Resolve<controls::OverlayCameraView>(),
+                *c.Resolve<IUpgradeModel>(), *c.Resolve<configs::ElementsConfig>(),
+                *c.Resolve<engine::assets::ArtKit>(), *c.Resolve<tutorial::ITutorialModel>());
+        })
         .AsSelf();
 }
 

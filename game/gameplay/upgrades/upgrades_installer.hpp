@@ -3,9 +3,10 @@
 
 namespace upgrades {
 
-// The game context's upgrade model, bound under IUpgradeModel and as itself; it
-// needs the save file, the level progress, the tutorial state, the element
-// configuration and the message broker.
+// The game context's upgrade model, bound under IUpgradeModel and as itself, and the
+// upgrades popup it opens; they need the save file, the level progress, the
+// tutorial state, the element configuration, the message broker, the popup
+// framework and the upgrades popup's view template.
 class UpgradesInstaller final : public engine::di::Installer {
 public:
     void InstallBindings(engine::di::Context& context) override;
