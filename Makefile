@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 FUZZERS ?=
 
-.PHONY: deps build play test bench fuzz clean
+.PHONY: deps build debug play test bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -12,6 +12,11 @@ deps:
 build: deps
 	@cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build --target fernwick -j $(JOBS)
+
+# A debug build (build-debug/bin/fernwick): the debug panel with its cheat options, F1 in the window.
+debug: deps
+	@cmake -S . -B build-debug -G Ninja -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build-debug --target fernwick -j $(JOBS)
 
 play: build
 	./build/bin/fernwick
@@ -37,4 +42,4 @@ fuzz:
 	@scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS) $(JOBS) $(FUZZERS)
 
 clean:
-	rm -rf build build-test build-bench build-fuzz
+	rm -rf build build-debug build-test build-bench build-fuzz

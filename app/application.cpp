@@ -102,7 +102,7 @@ Application::Application(Options options)
         _audioBackend = std::make_unique<engine::audio::SdlAudioBackend>();
         auto* window = static_cast<engine::render::sdl::SdlRenderer&>(*_renderer).Window();
         _backToHome = std::make_unique<engine::platform::DesktopBackToHome>([window] { SDL_MinimizeWindow(window); });
-        _eventPump.emplace(_pointer, _appEvents);
+        _eventPump.emplace(_pointer, _appEvents, _overlays);
         _liveWallpaperStarter =
             std::make_unique<engine::platform::ProcessLiveWallpaperStarter>("/proc/self/exe", _dataFolder.Path());
     }
@@ -127,7 +127,7 @@ Application::~Application() {
 composition::EngineServices Application::Services() {
     return {_loop, _runtime.Tweens(), _scenes, _screen, _templates, _assets, *_artKit, *_mixer, *_renderer,
             _appEvents, _pointer, _dataFolder, _prefs, _random, _lifecycle, _network, _platformInfo, *_links,
-            *_clipboard, *_backToHome, _vibrator, *_liveWallpaperStarter, _clock,
+            *_clipboard, *_backToHome, _vibrator, *_liveWallpaperStarter, _clock, _overlays,
             _options.contentDir.empty() ? ContentFolder() : std::filesystem::path(_options.contentDir),
             _options.liveWallpaper, _options.fromNotification};
 }
@@ -178,6 +178,8 @@ void Application::RenderFrame() {
     _renderer->BeginFrame();
     _renderer->Draw(roots);
     _renderer->EndFrame();
+    if (auto* window = dynamic_cast<engine::render::sdl::SdlRenderer*>(_renderer.get()))
+        _overlays.Draw(*window->Window(), *SDL_GetRenderer(window->Window()));
     for (const auto& file : screenshots) {
         if (_renderer->SaveScreenshot(file)) continue;
         Log::Error("Cannot write the screenshot " + file.string());

@@ -27,6 +27,7 @@
 #include "engine/platform/live_wallpaper_starter.hpp"
 #include "engine/platform/recording_vibrator.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/sdl/sdl_overlays.hpp"
 #include "engine/runtime/frame_runtime.hpp"
 #include "engine/rx/disposable.hpp"
 #include "engine/scene/screen.hpp"
@@ -77,6 +78,8 @@ private:
     engine::scene::TemplateRegistry _templates;
     std::shared_ptr<engine::assets::ArtKit> _artKit;
     std::unique_ptr<engine::render::Renderer> _renderer;
+    // What the window shows over the scene; only a debug build adds any.
+    engine::render::sdl::SdlOverlays _overlays;
     std::unique_ptr<engine::platform::LinkOpener> _links;
     std::unique_ptr<engine::platform::IClipboard> _clipboard;
     std::unique_ptr<engine::platform::DesktopBackToHome> _backToHome;

@@ -4,7 +4,8 @@ namespace engine::input {
 
 void SdlEventPump::Pump(const render::ScreenFit& fit) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event, fit);
+    while (SDL_PollEvent(&event))
+        if (!_overlays.HandleEvent(event)) Handle(event, fit);
 }
 
 void SdlEventPump::Handle(const SDL_Event& event, const render::ScreenFit& fit) {

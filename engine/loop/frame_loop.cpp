@@ -56,8 +56,8 @@ void FrameLoop::Step() {
 
 void FrameLoop::RunGamePhases() {
     _fixedAccumulator += _time.DeltaTime();
-    while (_fixedAccumulator >= KFixedDeltaTime) {
-        _fixedAccumulator -= KFixedDeltaTime;
+    while (_fixedAccumulator >= _time.FixedDeltaTime()) {
+        _fixedAccumulator -= _time.FixedDeltaTime();
         RunPhase(FramePhase::FixedUpdate);
     }
     RunPhase(FramePhase::Tick);

@@ -39,7 +39,6 @@ struct FrameLoopSettings {
 class FrameLoop final {
 public:
     static constexpr double KMaximumDeltaTime = 1.0 / 3.0;  // a stall never becomes one huge step
-    static constexpr double KFixedDeltaTime = 0.02;
 
     explicit FrameLoop(FrameLoopSettings settings = {});
     FrameLoop(const FrameLoop&) = delete;

@@ -1,7 +1,8 @@
 #pragma once
 // The clock of the running game as the frame loop sees it: this frame's delta on
 // scaled time (what gameplay follows; 0 while paused) and on unscaled time (what
-// menus follow), the time scale, totals since start and the frame count.
+// menus follow), the time scale, the fixed step of fixed updates (scaled seconds),
+// totals since start and the frame count.
 #include <cstdint>
 #include <stdexcept>
 
@@ -24,6 +25,13 @@ public:
         _timeScale = scale;
     }
 
+    static constexpr double KDefaultFixedDeltaTime = 0.02;
+    double FixedDeltaTime() const { return _fixedDeltaTime; }
+    void SetFixedDeltaTime(double step) {
+        if (!(step > 0)) throw std::invalid_argument("fixed step must be positive");
+        _fixedDeltaTime = step;
+    }
+
     // Starts a new frame that lasted `unscaledDelta` seconds of real time.
     void BeginFrame(double unscaledDelta) {
         _unscaledDelta = unscaledDelta;
@@ -35,6 +43,7 @@ public:
 private:
     double _unscaledDelta = 0;
     double _timeScale = 1;
+    double _fixedDeltaTime = KDefaultFixedDeltaTime;
     double _time = 0;
     double _unscaledTime = 0;
     int64_t _frameCount = 0;

@@ -17,10 +17,11 @@ constexpr RuntimePlatform kBuiltFor =
     RuntimePlatform::Desktop;
 #endif
 
-#if defined(NDEBUG)
-constexpr bool kDebugBuild = false;
-#else
+// A debug build is one that carries the debug tools (see the top CMakeLists.txt).
+#if defined(FERNWICK_DEBUG_TOOLS)
 constexpr bool kDebugBuild = true;
+#else
+constexpr bool kDebugBuild = false;
 #endif
 
 }  // namespace

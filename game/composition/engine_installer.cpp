@@ -37,6 +37,7 @@ void EngineInstaller::InstallBindings(engine::di::Context& context) {
     context.BindInstance(Borrowed(s.vibrator)).AsSelf();
     context.BindInstance(Borrowed(s.liveWallpaperStarter)).AsSelf();
     context.BindInstance(Borrowed(s.clock)).AsSelf();
+    context.BindInstance(Borrowed(s.overlays)).AsSelf();
     context.BindInstance(Borrowed(engine::rx::MessageBroker::Default())).AsSelf();
     // Prices in texts show the coin inline: "<sprite index=0>300".
     engine::ui::Text::SetDefaultSpriteAtlas(std::make_shared<engine::ui::SpriteAtlas>(

@@ -24,6 +24,7 @@
 #include "engine/platform/network_state.hpp"
 #include "engine/platform/random.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/sdl/sdl_overlays.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/screen.hpp"
 #include "engine/scene/template_registry.hpp"
@@ -56,6 +57,7 @@ struct EngineServices {
     engine::platform::IVibrator& vibrator;
     engine::platform::ILiveWallpaperStarter& liveWallpaperStarter;
     engine::time::IDeviceClock& clock;
+    engine::render::sdl::SdlOverlays& overlays;  // what the window shows over the scene
     std::filesystem::path contentFolder;  // the shipped configuration files
     bool liveWallpaperMode;
     std::optional<int64_t> openedFromNotification;  // the notification the run was started from

@@ -11,6 +11,7 @@
 #include "game/collection/rewards/rewards_installer.hpp"
 #include "game/collection/shop/spins_ad_package_model.hpp"
 #include "game/composition/chapter_music.hpp"
+#include "game/composition/debug_tools.hpp"
 #include "game/composition/saved_element_levels.hpp"
 #include "game/frame/audio/audio_installer.hpp"
 #include "game/frame/busy/activity_indicator_installer.hpp"
@@ -108,6 +109,7 @@ void GameContextInstaller::InstallBindings(Context& context) {
             return std::make_shared<ChapterMusic>(*c.Resolve<level::GameModel>(), *c.Resolve<configs::LevelConfig>());
         })
         .As<audio::IChapterMusicSource>();
+    InstallGameContextDebugTools(context);
 }
 
 }  // namespace composition

@@ -5,6 +5,7 @@
 #include "engine/di/context.hpp"
 #include "game/collection/live_wallpaper/live_wallpaper_templates.hpp"
 #include "game/collection/wallpapers/wallpaper_service_installer.hpp"
+#include "game/composition/debug_tools.hpp"
 #include "game/composition/view_template_installer.hpp"
 #include "game/frame/audio/audio_player_installer.hpp"
 #include "game/frame/consent/gdpr_installer.hpp"
@@ -17,6 +18,7 @@
 namespace composition {
 
 void ProjectInstaller::InstallBindings(engine::di::Context& context) {
+    InstallProjectDebugTools(context);
     context.Install(audio::AudioPlayerInstaller(_contentFolder / "audio.json"));
     context.Install(lifetime::DisposerInstaller());
     context.Install(pausing::NetworkConnectionInstaller());

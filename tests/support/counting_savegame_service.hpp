@@ -20,7 +20,7 @@ public:
         if (onSave) onSave();
     }
     void ResetSavegame() override {}
-    void LoadSavegame(const std::string&) override {}
+    bool LoadSavegame(const std::string&) override { return false; }
 
     int saves = 0;
     // Runs at every save, to look at what the file would hold.

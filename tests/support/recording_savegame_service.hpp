@@ -22,7 +22,7 @@ public:
         saves.push_back(*_root);
     }
     void ResetSavegame() override {}
-    void LoadSavegame(const std::string&) override {}
+    bool LoadSavegame(const std::string&) override { return false; }
 
     int SaveCount() const { return static_cast<int>(saves.size()); }
 

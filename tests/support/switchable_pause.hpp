@@ -11,9 +11,12 @@ public:
     const engine::rx::IReadOnlyReactiveProperty<bool>& Paused() const override { return _paused; }
     void Pause() override { _paused.SetValue(true); }
     void Unpause() override { _paused.SetValue(false); }
+    const engine::rx::IReadOnlyReactiveProperty<double>& TimeScale() const override { return _timeScale; }
+    void SetTimeScale(double scale) override { _timeScale.SetValue(scale); }
 
 private:
     engine::rx::ReactiveProperty<bool> _paused;
+    engine::rx::ReactiveProperty<double> _timeScale{1.0};
 };
 
 }  // namespace test_support

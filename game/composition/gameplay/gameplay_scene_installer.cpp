@@ -5,6 +5,7 @@
 #include "engine/rx/message_broker.hpp"
 #include "engine/scene/weak_handle.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "game/composition/debug_tools.hpp"
 #include "game/composition/gameplay/background_picture.hpp"
 #include "game/frame/audio/i_audio_service.hpp"
 #include "game/frame/controls/overlay_camera_view.hpp"
@@ -173,6 +174,7 @@ void GameplaySceneInstaller::InstallBindings(Context& context) {
         })
         .AsSelf();
 
+    composition::InstallGameplayDebugTools(context);
     // Last: every other controller of the scene listens before the level starts.
     context
         .Bind<GameInitializer>([](Context& c) {

@@ -8,7 +8,7 @@
 namespace pausing {
 
 // A plain switch, not a counter: the last call wins. It starts paused, and from
-// initialisation on the time scale follows it (0 paused, 1 running).
+// initialisation on the time scale follows it (0 paused, the speed while running).
 class PauseService final : public IPauseService, public engine::di::IInitializable {
 public:
     PauseService(lifetime::IDisposer& disposer, engine::loop::GameTime& time);
@@ -18,11 +18,16 @@ public:
     const engine::rx::IReadOnlyReactiveProperty<bool>& Paused() const override { return _paused; }
     void Pause() override { _paused.SetValue(true); }
     void Unpause() override { _paused.SetValue(false); }
+    const engine::rx::IReadOnlyReactiveProperty<double>& TimeScale() const override { return _timeScale; }
+    void SetTimeScale(double scale) override;
 
 private:
+    void ApplyTimeScale();
+
     lifetime::IDisposer& _disposer;
     engine::loop::GameTime& _time;
     engine::rx::ReactiveProperty<bool> _paused{true};
+    engine::rx::ReactiveProperty<double> _timeScale{KMaximumTimeScale};
 };
 
 }  // namespace pausing

@@ -19,7 +19,10 @@ public:
     virtual engine::rx::Observable<Savegame*> PreSaveCallback() const = 0;
     virtual void Save(bool ignoreCallback) = 0;
     virtual void ResetSavegame() = 0;
-    virtual void LoadSavegame(const std::string& jsonString) = 0;
+    // Replaces the root and the file with the game `jsonString` holds, when it is one
+    // (an older version is migrated); otherwise logs why and changes nothing.
+    // Returns whether it loaded.
+    virtual bool LoadSavegame(const std::string& jsonString) = 0;
 };
 
 }  // namespace savegame

@@ -15,6 +15,8 @@ namespace savegame {
 namespace {
 constexpr const char* KParsingError = "Error parsing Savegame. Creating a new Savegame: ";
 constexpr const char* KMigratingError = "Error migrating Savegame. Creating a new Savegame: ";
+// A game handed in to be loaded that cannot be used leaves the current one as it is.
+constexpr const char* KLoadingError = "Error loading Savegame. Keeping the current Savegame: ";
 }  // namespace
 
 using engine::platform::Log;
@@ -49,15 +51,21 @@ void SavegameService::ResetSavegame() {
     Save(true);
 }
 
-void SavegameService::LoadSavegame(const std::string& jsonString) {
-    _leaveFileAlone = false;
+bool SavegameService::LoadSavegame(const std::string& jsonString) {
+    ReadResult read = Read(jsonString);
+    if (!read.savegame) {
+        Log::Error(KLoadingError + read.error);
+        return false;
+    }
     try {
-        _file.Write(jsonString);
+        _file.Write(SavegameSerializer::ToText(*read.savegame, _clock.LocalOffset()));
     } catch (const std::exception& error) {
         Log::Error(std::string("Error writing Savegame: ") + error.what());
-        return;
+        return false;
     }
-    Load();
+    _leaveFileAlone = false;
+    _savegame = std::move(read.savegame);
+    return true;
 }
 
 void SavegameService::Initialize() {
@@ -73,37 +81,50 @@ void SavegameService::Dispose() {
     _disposable.Dispose();
 }
 
+SavegameService::ReadResult SavegameService::Read(const std::string& text) const {
+    nlohmann::ordered_json document;
+    try {
+        document = engine::platform::ParseJson<nlohmann::ordered_json>(text);
+        if (!document.is_object())
+            throw SavegameFormatError("Savegame is not a JSON object: " + engine::platform::JsonExcerpt(document));
+    } catch (const std::exception& error) {
+        return {nullptr, KParsingError, error.what()};
+    }
+    try {
+        document = SavegameMigrator::Migrate(std::move(document), _clock);
+    } catch (const std::exception& error) {
+        return {nullptr, KMigratingError, error.what()};
+    }
+    try {
+        return {std::make_shared<Savegame>(
+                    SavegameSerializer::FromJson(document, _clock.LocalOffset(), _maxElementLevel)),
+                nullptr, {}};
+    } catch (const std::exception& error) {
+        return {nullptr, KParsingError, error.what()};
+    }
+}
+
 void SavegameService::Load() {
     if (!_file.Exists()) {
         CreateNewGame();
         return;
     }
-    nlohmann::ordered_json document;
+    ReadResult read;
     try {
-        document = engine::platform::ParseJson<nlohmann::ordered_json>(_file.Read());
-        if (!document.is_object())
-            throw SavegameFormatError("Savegame is not a JSON object: " + engine::platform::JsonExcerpt(document));
+        read = Read(_file.Read());
     } catch (const std::exception& error) {
-        ReplaceUnusableFile(KParsingError, error);
+        read = {nullptr, KParsingError, error.what()};
+    }
+    if (!read.savegame) {
+        ReplaceUnusableFile(read.errorPrefix, read.error);
         return;
     }
-    try {
-        document = SavegameMigrator::Migrate(std::move(document), _clock);
-    } catch (const std::exception& error) {
-        ReplaceUnusableFile(KMigratingError, error);
-        return;
-    }
-    try {
-        _savegame = std::make_shared<Savegame>(SavegameSerializer::FromJson(document, _clock.LocalOffset(), _maxElementLevel));
-    } catch (const std::exception& error) {
-        ReplaceUnusableFile(KParsingError, error);
-        return;
-    }
+    _savegame = std::move(read.savegame);
     Save(false);
 }
 
-void SavegameService::ReplaceUnusableFile(const char* prefix, const std::exception& error) {
-    Log::Error(prefix + std::string(error.what()));
+void SavegameService::ReplaceUnusableFile(const char* prefix, const std::string& error) {
+    Log::Error(prefix + error);
     try {
         _file.MoveAside();
     } catch (const std::exception& keepError) {

@@ -41,16 +41,23 @@ public:
     engine::rx::Observable<Savegame*> PreSaveCallback() const override { return _preSaveCallback->AsObservable(); }
     void Save(bool ignoreCallback) override;
     void ResetSavegame() override;
-    void LoadSavegame(const std::string& jsonString) override;
+    bool LoadSavegame(const std::string& jsonString) override;
 
     void Initialize() override;
     // Saves, then ends the pre-save stream and the lifecycle subscription.
     void Dispose() override;
 
 private:
+    // The game a text holds, or what is wrong with it.
+    struct ReadResult {
+        std::shared_ptr<Savegame> savegame;
+        const char* errorPrefix = nullptr;
+        std::string error;
+    };
+    ReadResult Read(const std::string& text) const;
     void Load();
     // Logs `prefix` with the error, keeps a copy of the file and starts a new game.
-    void ReplaceUnusableFile(const char* prefix, const std::exception& error);
+    void ReplaceUnusableFile(const char* prefix, const std::string& error);
     void CreateNewGame();
 
     SavegameFile _file;

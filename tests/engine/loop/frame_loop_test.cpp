@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,17 @@ TEST(FrameLoop, FixedUpdatesFollowAccumulatedScaledTime) {
     const int before = fixedUpdates;
     for (int i = 0; i < 60; ++i) loop.Step();
     EXPECT_EQ(fixedUpdates, before);
+}
+
+TEST(FrameLoop, HalfSpeedWithHalfTheFixedStepKeepsSixtyFixedUpdatesASecond) {
+    auto loop = MakeFixedLoop();
+    loop.Time().SetTimeScale(0.5);
+    loop.Time().SetFixedDeltaTime(1.0 / 120);
+    int fixedUpdates = 0;
+    auto counter = loop.Add(FramePhase::FixedUpdate, [&] { ++fixedUpdates; });
+    for (int i = 0; i < 60; ++i) loop.Step();
+    EXPECT_NEAR(fixedUpdates, 60, 1);
+    EXPECT_THROW(loop.Time().SetFixedDeltaTime(0), std::invalid_argument);
 }
 
 TEST(FrameLoop, WorkRemovedDuringAPhaseDoesNotRun) {

@@ -23,12 +23,13 @@ SdkInstallers Doubles() {
 
 }  // namespace
 
-GameWorld::GameWorld(const std::string& name) : HeadlessRun("fernwick_game_world", name) {
+GameWorld::GameWorld(const std::string& name, bool debugBuild)
+    : HeadlessRun("fernwick_game_world", name), platformInfo(engine::platform::RuntimePlatform::Desktop, debugBuild) {
     runtime.UseArtKit(artKit);
     game = std::make_unique<GameComposition>(
         EngineServices{loop, runtime.Tweens(), sceneManager, screen, templates, assets, *artKit, mixer, renderer,
                        appEvents, pointer, dataFolder, prefs, random, lifecycle, network, platformInfo, links,
-                       clipboard, backToHome, vibrator, wallpaperStarter, clock,
+                       clipboard, backToHome, vibrator, wallpaperStarter, clock, overlays,
                        std::filesystem::path(FERNWICK_SOURCE_DIR) / "content", false, std::nullopt},
         Doubles());
 }

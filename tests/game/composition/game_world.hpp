@@ -28,6 +28,7 @@
 #include "engine/platform/recording_link_opener.hpp"
 #include "engine/platform/recording_vibrator.hpp"
 #include "engine/render/null/null_renderer.hpp"
+#include "engine/render/sdl/sdl_overlays.hpp"
 #include "engine/scene/screen.hpp"
 #include "engine/scene/template_registry.hpp"
 #include "game/composition/game_composition.hpp"
@@ -37,8 +38,9 @@ namespace composition::testing {
 
 class GameWorld : public test_support::HeadlessRun {
 public:
-    // `name` names its scratch folder, the game's data folder.
-    explicit GameWorld(const std::string& name);
+    // `name` names its scratch folder, the game's data folder. A debug build's world
+    // carries the debug panel.
+    explicit GameWorld(const std::string& name, bool debugBuild = false);
     ~GameWorld();
 
     // Runs frames until `done` holds, at most `limit`; returns whether it held.
@@ -59,7 +61,7 @@ public:
     engine::platform::Random random{7};
     engine::platform::AppLifecycle lifecycle;
     engine::platform::NetworkState network;
-    engine::platform::PlatformInfo platformInfo{engine::platform::RuntimePlatform::Desktop, false};
+    engine::platform::PlatformInfo platformInfo;
     engine::platform::RecordingVibrator vibrator;
     engine::platform::RecordingLiveWallpaperStarter wallpaperStarter;
     engine::platform::RecordingLinkOpener links;
@@ -69,6 +71,7 @@ public:
     engine::audio::RecordingAudioBackend audioBackend;
     engine::audio::AudioMixer mixer{audioBackend};
     engine::render::NullRenderer renderer;
+    engine::render::sdl::SdlOverlays overlays;
     engine::scene::Screen screen{1080, 1920};
     engine::scene::TemplateRegistry templates;
     std::shared_ptr<engine::assets::ArtKit> artKit =

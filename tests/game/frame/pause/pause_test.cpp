@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,30 @@ TEST_F(PauseContextTest, LastCallWinsWithoutCounting) {
     pause->Unpause();
     EXPECT_FALSE(pause->Paused().Value());
     EXPECT_EQ(time->TimeScale(), 1);
+}
+
+TEST_F(PauseContextTest, ASlowerSpeedHoldsWhileRunningStaysInRangeAndKeepsSixtyFixedStepsASecond) {
+    auto pause = context->Resolve<pausing::IPauseService>();
+    pause->SetTimeScale(0.5);
+    EXPECT_EQ(time->TimeScale(), 0) << "a speed set while paused does not unpause";
+    EXPECT_DOUBLE_EQ(time->FixedDeltaTime(), 1.0 / 120);
+    pause->Unpause();
+    EXPECT_DOUBLE_EQ(time->TimeScale(), 0.5);
+    pause->Pause();
+    pause->Unpause();
+    EXPECT_DOUBLE_EQ(time->TimeScale(), 0.5) << "pausing and running again keeps the speed";
+
+    struct Case {
+        double asked;
+        double taken;
+    };
+    for (const Case& c : {Case{0.0, 0.1}, Case{-3, 0.1}, Case{7, 1.0}, Case{0.3, 0.3}}) {
+        pause->SetTimeScale(c.asked);
+        EXPECT_DOUBLE_EQ(pause->TimeScale().Value(), c.taken) << c.asked;
+        EXPECT_DOUBLE_EQ(time->TimeScale(), c.taken) << c.asked;
+    }
+    pause->SetTimeScale(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_DOUBLE_EQ(time->TimeScale(), 0.3);
 }
 
 TEST_F(PauseContextTest, BackKeyGoesHomeAndChangesNothingElse) {

@@ -172,9 +172,38 @@ TEST_F(SavegameTest, ResetAndQuickLoadReplaceTheRootWhileHoldersKeepTheOldOne) {
     EXPECT_EQ(service->GetSavegame().Resources.Coins, 0u);
 
     const std::string text = SavegameSerializer::ToText(PlayedSavegame(clock), clock.LocalOffset());
-    service->LoadSavegame(text);
+    EXPECT_TRUE(service->LoadSavegame(text));
     EXPECT_EQ(service->GetSavegame(), PlayedSavegame(clock));
     EXPECT_EQ(ReadText(SavePath()), text);
+}
+
+// A game handed in to be loaded is checked before anything is replaced: the file,
+// the root and no copy aside are touched by one that cannot be used.
+TEST_F(SavegameTest, LoadingATextThatIsNoGameLogsOnceAndChangesNothing) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"empty", ""},
+        {"not an object", "[1,2]"},
+        {"cut off", std::string(KFirstStart).substr(0, 40)},
+        {"no version", R"({"Board":{}})"},
+        {"bad record", R"({"Version":4,"Progress":{"Level":"three"}})"},
+    };
+    for (const auto& [name, text] : cases) {
+        auto service = MakeService();
+        service->GetSavegame().Resources.Coins = 12;
+        service->Save(true);
+        const std::string before = ReadText(SavePath());
+        const auto root = service->SharedSavegame();
+        const std::size_t linesBefore = log.Lines().size();
+
+        EXPECT_FALSE(service->LoadSavegame(text)) << name;
+        EXPECT_EQ(service->SharedSavegame(), root) << name;
+        EXPECT_EQ(service->GetSavegame().Resources.Coins, 12u) << name;
+        EXPECT_EQ(ReadText(SavePath()), before) << name;
+        EXPECT_FALSE(std::filesystem::exists(SavePath().string() + ".broken")) << name;
+        ASSERT_EQ(log.Lines().size(), linesBefore + 1) << name;
+        EXPECT_TRUE(log.Lines().back().text.starts_with("Error loading Savegame. Keeping the current Savegame: "))
+            << name << ": " << log.Lines().back().text;
+    }
 }
 
 TEST_F(SavegameTest, AFailedSaveIsLoggedAndKeepsThePreviousFileAndTheRoot) {
