@@ -24,6 +24,7 @@
 #include "game/frame/scenes/i_scene_loading_service.hpp"
 #include "game/frame/vibration/i_vibration_service.hpp"
 #include "game/frame/vibration/vibration_config.hpp"
+#include "game/gameplay/boosters/i_boosters_persistence.hpp"
 #include "game/gameplay/config/level_config.hpp"
 #include "game/gameplay/gameplay_scene/background_view.hpp"
 #include "game/gameplay/hud/gameplay_hud_view.hpp"
@@ -83,7 +84,7 @@ void GameplayDebugInstaller::InstallBindings(Context& context) {
             *c.Resolve<level::GameModel>(), *c.Resolve<configs::LevelConfig>(),
             *c.Resolve<engine::assets::AssetLoader>(), *c.Resolve<gameplay_scene::BackgroundView>(),
             *c.Resolve<hud::HudView>(), *c.Resolve<hud::GameplayHudView>(), *c.Resolve<upgrades::IUpgradeModel>(),
-            *c.Resolve<lifetime::IDisposer>()})};
+            *c.Resolve<boosters::IBoostersPersistence>(), *c.Resolve<lifetime::IDisposer>()})};
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/log.hpp"
 #include "game/frame/controls/as_async_operation_observable.hpp"
+#include "game/gameplay/boosters/booster_names.hpp"
 
 namespace cheats {
 
@@ -12,6 +13,7 @@ std::vector<CheatOption> GameplayCheats::Options() {
         CheatOption::Button("PreviousLevel", "Progress", [this] { PreviousLevel(); }, 0),
         CheatOption::Button("NextLevel", "Progress", [this] { NextLevel(); }, 1),
         CheatOption::Button("WinLevel", "Progress", [this] { WinLevel(); }, 2),
+        CheatOption::Button("GiveMeBoosters", "Boosters", [this] { GiveMeBoosters(); }, 3),
         CheatOption::Button("CompleteUpgrade", "Upgrade", [this] { CompleteUpgrade(); }, 4),
         CheatOption::Button("ToggleUi", "UI", [this] { ToggleUi(); }, 10),
     };
@@ -32,6 +34,10 @@ void GameplayCheats::WinLevel() {
     const int required = gameModel.TargetRequired();
     gameModel.UpdateTargetProgress(required);
     gameModel.BufferedTargetProgress().Debuffer(required);
+}
+
+void GameplayCheats::GiveMeBoosters() {
+    for (const auto type : boosters::KBoosterTypes) _services.boosters.AddBooster(type, KBoostersOfEachType);
 }
 
 void GameplayCheats::CompleteUpgrade() {

@@ -20,6 +20,8 @@
 #include "game/frame/scenes/scene_index.hpp"
 #include "game/frame/vibration/i_vibration_service.hpp"
 #include "game/frame/vibration/vibration_config.hpp"
+#include "game/gameplay/boosters/booster_names.hpp"
+#include "game/gameplay/boosters/i_boosters_persistence.hpp"
 #include "game/gameplay/core/elements_combined_event.hpp"
 #include "game/gameplay/core/i_upgrade_model.hpp"
 #include "game/gameplay/core/level_completed_event.hpp"
@@ -77,7 +79,7 @@ TEST(CheatsTest, EachContextsOptionsComeAndGoWithIt) {
     for (const char* name : {"TimeScale", "VibrationTypeIos", "VibrateDurationAndroid", "VibrateAmplitudeAndroid",
                              "GimmeMoney", "GimmeSpins", "CopySavegameToClipboard", "ResetSavegame", "QuickSave",
                              "QuickLoad", "ScheduleTestNotificationIn10Seconds", "PreviousLevel", "NextLevel",
-                             "WinLevel", "CompleteUpgrade", "ToggleUi"})
+                             "WinLevel", "GiveMeBoosters", "CompleteUpgrade", "ToggleUi"})
         EXPECT_NE(world.Panel().Find(name), nullptr) << name;
 
     ASSERT_TRUE(world.TapWhenShown("HudView/safeArea/mapButton"));
@@ -289,6 +291,26 @@ TEST(CheatsTest, LevelOptionsMoveBetweenLevelsAndWinTheCurrentOne) {
     EXPECT_EQ(gameModel->BufferedTargetProgress().Value(), gameModel->TargetRequired()) << "the goal bar shows it full";
     EXPECT_TRUE(world.RunUntil([&] { return completed == 1; }));
     won->Dispose();
+}
+
+TEST(CheatsTest, GiveMeBoostersStocksTenOfEachTypeAndTheFileKeepsThem) {
+    DebugWorld world("boosters");
+    world.ReachGameplay();
+    auto stocks = world.Game<boosters::IBoostersPersistence>();
+    std::vector<int> before;
+    for (const auto type : boosters::KBoosterTypes) before.push_back(stocks->GetBoosterAmount(type).Value());
+
+    world.Panel().Press("GiveMeBoosters");
+    world.lifecycle.SetPaused(true);
+    const auto saved = world.SavedGame().at("Inventory").at("Boosters");
+    for (std::size_t i = 0; i < boosters::KBoosterTypes.size(); ++i) {
+        const auto type = boosters::KBoosterTypes[i];
+        EXPECT_EQ(stocks->GetBoosterAmount(type).Value(), before[i] + 10) << static_cast<int>(type);
+        int inFile = -1;
+        for (const auto& record : saved)
+            if (record.at("Type").get<int>() == static_cast<int>(type)) inFile = record.at("Amount").get<int>();
+        EXPECT_EQ(inFile, before[i] + 10) << saved.dump();
+    }
 }
 
 TEST(CheatsTest, CompleteUpgradeFillsTheUpgradeOnlyWhereOneIsUnlockedAndMakesUpNoChain) {
