@@ -4,12 +4,11 @@
 #include "engine/platform/app_lifecycle.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "engine/loop/frame_scheduler.hpp"
 #include "engine/time/i_device_clock.hpp"
 #include "game/collection/album/album_installer.hpp"
 #include "game/collection/iap/iap_installer.hpp"
 #include "game/collection/rewards/rewards_installer.hpp"
-#include "game/collection/shop/spins_ad_package_model.hpp"
+#include "game/collection/shop/shop_installer.hpp"
 #include "game/composition/chapter_music.hpp"
 #include "game/composition/debug_tools.hpp"
 #include "game/composition/saved_element_levels.hpp"
@@ -94,16 +93,8 @@ void GameContextInstaller::InstallBindings(Context& context) {
     context.Install(slots::SlotModelInstaller());
     context.Install(quests::QuestsInstaller());
     context.Install(album::AlbumInstaller());
-    context
-        .Bind<shop::SpinsAdPackageModel>([](Context& c) {
-            return std::make_shared<shop::SpinsAdPackageModel>(
-                c.Resolve<savegame::Savegame>()->Ads, *c.Resolve<persistence::ISlotsPersistence>(),
-                *c.Resolve<ads::IAdsService>(), *c.Resolve<engine::time::IDeviceClock>(),
-                *c.Resolve<engine::loop::FrameScheduler>(),
-                c.Resolve<engine::platform::AppLifecycle>()->OnApplicationPause(), *c.Resolve<lifetime::IDisposer>());
-        })
-        .As<shop::ISpinsAdPackageModel>();
     context.Install(iap::IapInstaller());
+    context.Install(shop::ShopInstaller());
     context
         .Bind<ChapterMusic>([](Context& c) {
             return std::make_shared<ChapterMusic>(*c.Resolve<level::GameModel>(), *c.Resolve<configs::LevelConfig>());

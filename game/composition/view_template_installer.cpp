@@ -6,6 +6,8 @@
 #include "engine/scene/template_registry.hpp"
 #include "game/collection/iap/desktop_store_dialog_view.hpp"
 #include "game/collection/rewards/received_item_popup_view.hpp"
+#include "game/collection/shop/iap_package_view.hpp"
+#include "game/collection/shop/shop_view.hpp"
 #include "game/frame/busy/activity_indicator_view.hpp"
 #include "game/frame/consent/gdpr_popup_view.hpp"
 #include "game/frame/message/confirm_popup_view.hpp"
@@ -46,6 +48,7 @@ void ViewTemplateInstaller::InstallBindings(engine::di::Context& context) {
     views::BindViewTemplate<rate_us::GiveFeedbackPanelView>(context, views);
     views::BindViewTemplate<rewards::ReceivedItemPopupView>(context, views);
     views::BindViewTemplate<iap::DesktopStoreDialogView>(context, views);
+    views::BindViewTemplate<shop::ShopView>(context, views);
     views::BindViewTemplate<slots::OfflineSpinsPopupView>(context, views);
     views::BindViewTemplate<slots::WatchVideoForSpinsPopupView>(context, views);
     views::BindViewTemplate<element_discovered::ElementDiscoveredPopupView>(context, views);
@@ -54,6 +57,7 @@ void ViewTemplateInstaller::InstallBindings(engine::di::Context& context) {
     auto templates = context.Resolve<engine::scene::TemplateRegistry>();
     using gameplay_scene::LevelGoalView;
     templates->Register(LevelGoalView::KTemplateId, [art] { return LevelGoalView::Create(*art); });
+    templates->Register(shop::IapPackageView::KTemplateId, [art] { return shop::IapPackageView::Create(*art); });
     views::BindViewPool<LevelGoalView>(context, LevelGoalView::KTemplateId, 0, views);
 }
 

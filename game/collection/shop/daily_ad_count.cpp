@@ -14,26 +14,30 @@ DailyAdCount::DailyAdCount(DateTimeOffset& stamp, int& count, const engine::time
     UpdateState();
 }
 
+DateTimeOffset DailyAdCount::Now() const { return DateTimeOffset(_clock.LocalNow(), _clock.LocalOffset()); }
+
 void DailyAdCount::Count() {
-    _stamp = DateTimeOffset(_clock.LocalNow(), _clock.LocalOffset());
+    UpdateState();
+    _stamp = Now();
     ++_count;
     UpdateState();
 }
 
 void DailyAdCount::UpdateState() {
+    const DateTimeOffset now = Now();
+    if (_stamp > now) _stamp = now;
     const DateTime today = _clock.LocalNow().Date();
-    if (_stamp.LocalDateTime(_clock.LocalOffset()).Date() != today) {
-        _stamp = DateTimeOffset(_clock.LocalNow(), _clock.LocalOffset());
+    const bool newDay = _stamp.LocalDateTime(_clock.LocalOffset()).Date() < today;
+    if (newDay) {
+        _stamp = now;
         _count = 0;
     }
     _canWatchAd.SetValue(_count < KAdsPerDayLimit);
-    if (_canWatchAd.Value()) {
-        _midnight->Set(nullptr);
-        return;
-    }
+    // Every midnight, not only at the limit: a new day also raises a package's bubble.
     const DateTime midnight = today.AddDays(1);
     _midnight->Set(_scheduler.TimerAt(_clock, midnight.ToUniversalTime(_clock.LocalOffset()))
                        .Subscribe([this](engine::rx::Unit) { UpdateState(); }));
+    if (newDay) _dayStarted.OnNext({});
 }
 
 }  // namespace shop

@@ -6,24 +6,8 @@ SpinsAdPackageModel::SpinsAdPackageModel(savegame::AdsSavegame& ads, persistence
                                          ads::IAdsService& adsService, const engine::time::IDeviceClock& clock,
                                          const engine::loop::FrameScheduler& scheduler,
                                          const engine::rx::Observable<bool>& appPause, lifetime::IDisposer& disposer)
-    : _slotsPersistence(slotsPersistence),
-      _adsService(adsService),
-      _dailyCount(ads.SpinsPackageLastRewardedDateTime, ads.SpinsPackageAdsWatched, clock, scheduler, appPause,
-                  disposer) {
-    _alive.EndWith(disposer);
-}
-
-void SpinsAdPackageModel::WatchAd(ads::AdCallback callback) {
-    if (!_adsService.IsRewardedAdReady().Value()) return;
-    _adsService.ShowRewardedAd(
-        _alive.Guard([this, callback = std::move(callback)](ads::VideoResult result) {
-            if (result == ads::VideoResult::Finished) {
-                _slotsPersistence.AddSpins(KSpinsAmount, true);
-                _dailyCount.Count();
-            }
-            if (callback) callback(result);
-        }),
-        ads::AdPlacement::ExtraSpinsForAd);
-}
+    : _package(ads.SpinsPackageLastRewardedDateTime, ads.SpinsPackageAdsWatched, ads::AdPlacement::ExtraSpinsForAd,
+               [&slotsPersistence] { slotsPersistence.AddSpins(KSpinsAmount, true); },
+               {adsService, clock, scheduler, appPause, disposer}) {}
 
 }  // namespace shop

@@ -2,11 +2,8 @@
 // Two spins for a rewarded ad, at most five times a local day: never shown in the
 // shop (so never unlocked and without a bubble), it is what the slot machine's
 // spins-for-ad popup offers.
-#include <memory>
-
 #include "engine/rx/reactive_property.hpp"
-#include "game/collection/shop/daily_ad_count.hpp"
-#include "game/frame/lifetime/alive_token.hpp"
+#include "game/collection/shop/daily_ad_package.hpp"
 #include "game/frame/persistence/i_slots_persistence.hpp"
 #include "game/frame/savegame/savegame.hpp"
 #include "game/gameplay/core/i_spins_ad_package_model.hpp"
@@ -25,19 +22,13 @@ public:
     const engine::rx::IReadOnlyReactiveProperty<bool>& IsUnlocked() const override { return _never; }
     const engine::rx::IReadOnlyReactiveProperty<bool>& ShowNotificationBubble() const override { return _never; }
     uint32_t SpinsAmount() const override { return KSpinsAmount; }
-    const engine::rx::IReadOnlyReactiveProperty<bool>& IsAdReady() const override {
-        return _adsService.IsRewardedAdReady();
-    }
-    const engine::rx::IReadOnlyReactiveProperty<bool>& CanWatchAd() const override { return _dailyCount.CanWatchAd(); }
-    void WatchAd(ads::AdCallback callback) override;
+    const engine::rx::IReadOnlyReactiveProperty<bool>& IsAdReady() const override { return _package.IsAdReady(); }
+    const engine::rx::IReadOnlyReactiveProperty<bool>& CanWatchAd() const override { return _package.CanWatchAd(); }
+    void WatchAd(ads::AdCallback callback) override { _package.WatchAd(std::move(callback)); }
 
 private:
-    persistence::ISlotsPersistence& _slotsPersistence;
-    ads::IAdsService& _adsService;
-    DailyAdCount _dailyCount;
+    DailyAdPackage _package;
     engine::rx::ReactiveProperty<bool> _never{false};
-    // Lets an ad that ends after the run's end tell whether the model still exists.
-    lifetime::AliveToken _alive;
 };
 
 }  // namespace shop

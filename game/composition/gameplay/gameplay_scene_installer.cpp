@@ -30,7 +30,6 @@
 #include "game/gameplay/gameplay_scene/game_initializer.hpp"
 #include "game/gameplay/gameplay_scene/level_goal_controller.hpp"
 #include "game/gameplay/gameplay_scene/selection_feedback.hpp"
-#include "game/gameplay/gameplay_scene/stand_ins.hpp"
 #include "game/gameplay/hud/hud_installer.hpp"
 #include "game/gameplay/hud/quest_button_initializer.hpp"
 #include "game/gameplay/level/game_model.hpp"
@@ -63,11 +62,6 @@ void GameplaySceneInstaller::InstallBindings(Context& context) {
     context.Install(selection::SelectionInstaller());
     context.Install(statistics::StatisticsInstaller());
     context.Install(effects::EffectsInstaller(_views.effectsParent, _views.cameraView->Camera()));
-    context
-        .Bind<NoShop>([](Context& c) {
-            return std::make_shared<NoShop>(*c.Resolve<engine::rx::MessageBroker>(), *c.Resolve<lifetime::IDisposer>());
-        })
-        .AsSelf();
 
     context
         .Bind<ElementSprites>([width = _views.elementViewLook.PixelsAcross(_views.elementViewLook.pictureSize)](

@@ -25,7 +25,8 @@ void MapSceneInstaller::InstallBindings(Context& context) {
             return std::make_shared<MapUiController>(*c.Resolve<MapView>(), *c.Resolve<upgrades::IUpgradeModel>(),
                                                      *c.Resolve<settings::ISettingsModel>(),
                                                      *c.Resolve<hud_coins::HudCoinsController::Factory>(),
-                                                     *c.Resolve<audio::IAudioService>(),
+                                                     *c.Resolve<shop::IShopModel>(), *c.Resolve<audio::IAudioService>(),
+                                                     *c.Resolve<engine::rx::MessageBroker>(),
                                                      *c.Resolve<lifetime::IDisposer>());
         })
         .AsSelf();

@@ -38,7 +38,7 @@ std::shared_ptr<Node> HudView::Create(engine::assets::ArtKit& art, engine::tween
     notification.SetActive(false);
     auto& mapArrow = AddTutorialArrow(map.GetNode(), art, "mapButtonTutorialArrow", {0, -130});
 
-    auto& coins = hud_coins::HudCoinsView::Create(barNode, "coinsView", {60, KBarY}, art, tweens);
+    auto& coins = hud_coins::HudCoinsView::Create(barNode, "coinsView", {60, KBarY}, art, tweens, true);
     KeepOnTheBar(coins.GetNode());
     auto& coinsCanvas = AddLiftCanvas(coins.GetNode());
     auto& coinsArrow = AddTutorialArrow(coins.GetNode(), art, "hudCoinsTutorialArrow", {0, -120});

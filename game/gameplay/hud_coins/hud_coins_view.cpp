@@ -17,11 +17,16 @@ constexpr float KFontSize = 56;
 constexpr float KPunchStrength = 0.2f;
 constexpr double KPunchDuration = 0.3;
 constexpr int KPunchVibrato = 10;
+constexpr float KShopButtonSize = 110;
+constexpr float KBubbleSize = 54;
+constexpr Vec2 KBubblePosition{KSize.x / 2 - 10, KSize.y / 2 - 10};
+const engine::gfx::Color KBubbleColor = engine::gfx::Color::FromRgb(0xE8433A);
 
 }  // namespace
 
 HudCoinsView& HudCoinsView::Create(engine::scene::Node& parent, std::string name, Vec2 position,
-                                   engine::assets::ArtKit& art, engine::tween::TweenManager& tweens) {
+                                   engine::assets::ArtKit& art, engine::tween::TweenManager& tweens,
+                                   bool withShopButton) {
     auto& root = views::AddRect(parent, std::move(name), position, KSize).GetNode();
     auto& canvasGroup = root.AddComponent<engine::scene::CanvasGroup>();
     auto& plate = views::AddStretched(root, "plate");
@@ -31,24 +36,29 @@ HudCoinsView& HudCoinsView::Create(engine::scene::Node& parent, std::string name
     auto& text = views::AddText(root, "coinsText", "0", KFontSize, {KIconSize / 2, 0}, {KSize.x - KIconSize, KSize.y});
     text.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
     text.color = engine::gfx::Color::Black();
-    return root.AddComponent<HudCoinsView>(canvasGroup, text, icon.GetNode(), tweens);
+    engine::ui::Button* shop = nullptr;
+    if (withShopButton) {
+        shop = &views::AddIconButton(root, art, "shopButton", "icon/shop", {KSize.x / 2 + KShopButtonSize / 2, 0},
+                                      {KShopButtonSize, KShopButtonSize});
+        shop->GetNode().SetActive(false);
+    }
+    auto& bubble = views::AddRect(root, "newNotificationBubble", KBubblePosition, {KBubbleSize, KBubbleSize}).GetNode();
+    views::AddImage(bubble, art, "icon/star", KBubbleColor).raycastTarget = false;
+    bubble.SetActive(false);
+    return root.AddComponent<HudCoinsView>(Parts{canvasGroup, text, icon.GetNode(), bubble, shop}, tweens);
 }
-
-HudCoinsView::HudCoinsView(engine::scene::CanvasGroup& canvasGroup, engine::ui::Text& coinsText,
-                           engine::scene::Node& transform, engine::tween::TweenManager& tweens)
-    : _canvasGroup(canvasGroup), _coinsText(coinsText), _transform(transform), _tweens(tweens) {}
 
 void HudCoinsView::PunchScale() {
     if (!Visible()) return;
     if (_tween) _tween->Dispose();
-    auto icon = _transform.weak_from_this();
-    auto text = _coinsText.GetNode().weak_from_this();
+    auto icon = _parts.transform.weak_from_this();
+    auto text = _parts.coinsText.GetNode().weak_from_this();
     auto sequence = _tweens.CreateSequence()
                         .SetUnscaled(true)
-                        .Append(tweens::PunchLocalScale(_tweens, _transform, KPunchStrength, KPunchDuration,
+                        .Append(tweens::PunchLocalScale(_tweens, _parts.transform, KPunchStrength, KPunchDuration,
                                                         KPunchVibrato))
-                        .Join(tweens::PunchLocalScale(_tweens, _coinsText.GetNode(), KPunchStrength, KPunchDuration,
-                                                      KPunchVibrato))
+                        .Join(tweens::PunchLocalScale(_tweens, _parts.coinsText.GetNode(), KPunchStrength,
+                                                      KPunchDuration, KPunchVibrato))
                         .OnComplete([icon, text] {
                             tweens::ResetLocalScale(icon);
                             tweens::ResetLocalScale(text);

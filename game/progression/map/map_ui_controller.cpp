@@ -1,5 +1,7 @@
 #include "game/progression/map/map_ui_controller.hpp"
 
+#include "game/gameplay/core/open_shop_command.hpp"
+
 namespace chapter_map {
 
 void MapUiController::Initialize() {
@@ -14,6 +16,12 @@ void MapUiController::Initialize() {
     _hudCoinsFactory.Create(_view.HudCoinsView(), _disposer);
     _disposer.Add(_upgradeModel.UpgradeFeatureUnlocked().Subscribe(
         [this](bool unlocked) { _view.SetUpgradeButtonVisible(unlocked); }));
+    _disposer.Add(_view.ShopButton().OnClick().Subscribe([this](engine::rx::Unit) {
+        _audioService.PlayButtonClickSfx();
+        _messageBroker.Publish(shop::OpenShopCommand{});
+    }));
+    _disposer.Add(
+        _shopModel.ShopUnlocked().AsObservable().Subscribe([this](bool unlocked) { _view.SetShopButtonVisible(unlocked); }));
 }
 
 }  // namespace chapter_map

@@ -42,9 +42,12 @@ std::shared_ptr<engine::scene::Node> MapView::Create(engine::assets::ArtKit& art
     upgrades.GetNode().SetActive(false);
     auto& settings = views::AddIconButton(*root, art, "settingsButton", "icon/settings", {430, 860}, {150, 150});
     auto& quests = hud::QuestButtonView::Create(*root, art, "questButton", {400, -840});
+    auto& shop = views::AddIconButton(*root, art, "shopButton", "icon/shop", {-430, 860}, {150, 150});
+    shop.GetNode().SetActive(false);
 
-    root->AddComponent<MapView>(
-        Parts{canvas, content, layout, scroll, upgrades, settings, quests, coins, *card->GetComponent<MapChapterView>()}, art);
+    root->AddComponent<MapView>(Parts{canvas, content, layout, scroll, upgrades, settings, shop, quests, coins,
+                                      *card->GetComponent<MapChapterView>()},
+                                art);
     return root;
 }
 

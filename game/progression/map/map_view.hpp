@@ -36,6 +36,7 @@ public:
         engine::ui::ScrollRect& scrollRect;
         engine::ui::Button& upgradesButton;
         engine::ui::Button& settingsButton;
+        engine::ui::Button& shopButton;
         hud::QuestButtonView& questButton;
         hud_coins::HudCoinsView& hudCoinsView;
         MapChapterView& firstChapter;
@@ -43,7 +44,7 @@ public:
 
     // The canvas root "MapView" with "background", "scrollRect" (its "content"
     // holds "mapTop" and the first "MapChapterView"), the coins counter
-    // "hudCoinsView", "settingsButton", "questButton" and "upgradesButton".
+    // "hudCoinsView", "settingsButton", "questButton", "upgradesButton" and "shopButton".
     // `tweens` runs the scroll's animations.
     static std::shared_ptr<engine::scene::Node> Create(engine::assets::ArtKit& art,
                                                        engine::tween::TweenManager& tweens);
@@ -54,12 +55,14 @@ public:
     engine::ui::ScrollRect& ScrollRect() const { return _parts.scrollRect; }
     engine::ui::Button& UpgradesButton() const { return _parts.upgradesButton; }
     engine::ui::Button& SettingsButton() const { return _parts.settingsButton; }
+    engine::ui::Button& ShopButton() const { return _parts.shopButton; }
     hud::QuestButtonView& QuestButton() const { return _parts.questButton; }
     hud_coins::HudCoinsView& HudCoinsView() const { return _parts.hudCoinsView; }
     // In chapter order, chapter 1 first.
     const std::vector<MapChapterView*>& Chapters() const { return _chapters; }
 
     void SetUpgradeButtonVisible(bool visible) { _parts.upgradesButton.GetNode().SetActive(visible); }
+    void SetShopButtonVisible(bool visible) { _parts.shopButton.GetNode().SetActive(visible); }
     // Adds cards made like the first until there is one per chapter, then lays the content out.
     void PopulateChapters(int numberOfChapters);
 

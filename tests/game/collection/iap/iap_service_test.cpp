@@ -7,6 +7,7 @@
 #include "engine/loop/frame_loop.hpp"
 #include "engine/platform/log_capture.hpp"
 #include "engine/platform/network_state.hpp"
+#include "engine/platform/platform_info.hpp"
 #include "game/collection/iap/iap_config.hpp"
 #include "game/collection/iap/iap_service.hpp"
 #include "game/frame/busy/activity_indicator_model.hpp"
@@ -32,11 +33,6 @@ constexpr const char* KCatalogue = R"({
     "coinPackages": [{"storeId": "coins.small", "name": "Old", "coinsAmount": 50},
                      {"storeId": "coins.big", "name": "Big", "coinsAmount": 1200},
                      {"storeId": "coins.small", "name": "Small", "coinsAmount": 120}]})";
-
-struct DesktopPlatform final : engine::platform::IPlatformInfo {
-    engine::platform::RuntimePlatform Platform() const override { return engine::platform::RuntimePlatform::Desktop; }
-    bool IsDebugBuild() const override { return false; }
-};
 
 class IapServiceTest : public ::testing::Test {
 protected:
@@ -72,7 +68,7 @@ protected:
     engine::platform::NetworkState device;
     pausing::NetworkConnectionService network{device};
     engine::rx::MessageBroker broker;
-    DesktopPlatform platform;
+    engine::platform::PlatformInfo platform{engine::platform::RuntimePlatform::Desktop, false};
     PurchaseGrants grants{config, coins, spins, saves};
     test_support::ScriptableStore store;
     IapService service{store, config, {network, busy, grants, broker, platform, disposer}};

@@ -55,7 +55,7 @@ struct PackageHarness {
 
 DateTimeOffset LocalStamp(int day, int hour) { return DateTimeOffset(DateTime(2026, 3, day, hour, 0, 0), KOffset); }
 
-TEST(SpinsAdPackageTest, ADayStartsAfreshOnAnyOtherLocalDate) {
+TEST(SpinsAdPackageTest, ADayStartsAfreshOnAnEarlierLocalDate) {
     const struct {
         const char* name;
         int watched;
@@ -67,7 +67,7 @@ TEST(SpinsAdPackageTest, ADayStartsAfreshOnAnyOtherLocalDate) {
         {"yesterday at the limit", 5, LocalStamp(13, 23), 0, true},
         {"today at the limit", 5, LocalStamp(14, 0), 5, false},
         {"today below it", 4, LocalStamp(14, 9), 4, true},
-        {"a later day (the clock set back)", 5, LocalStamp(20, 9), 0, true},
+        {"a later day (the clock set back): today's", 5, LocalStamp(20, 9), 5, false},
     };
     for (const auto& c : cases) {
         PackageHarness harness(c.watched, c.stamp);

@@ -1,6 +1,7 @@
 #include "tests/game/frame/welcome/content_scenes_world.hpp"
 
 #include "engine/platform/random.hpp"
+#include "engine/rx/message_broker.hpp"
 #include "game/composition/saved_element_levels.hpp"
 #include "game/frame/controls/overlay_camera_view.hpp"
 #include "game/frame/lifetime/disposer.hpp"
@@ -22,6 +23,7 @@
 #include "game/services/settings/settings_model.hpp"
 #include "tests/support/quest_buttons_without_quests.hpp"
 #include "tests/support/silent_analytics.hpp"
+#include "tests/support/stub_shop.hpp"
 
 namespace content_scenes::testing {
 
@@ -53,6 +55,7 @@ ContentScenesWorld::ContentScenesWorld(WorldSettings settings)
     application->BindInstance(Borrowed(loop)).AsSelf();
     application->BindInstance(Borrowed(loop.Scheduler())).AsSelf();
     application->BindInstance(Borrowed(sceneManager)).AsSelf();
+    application->BindInstance(std::make_shared<engine::rx::MessageBroker>()).AsSelf();
     application->BindInstance(std::make_shared<configs::LevelConfig>(configs::ConfigLoader::LoadLevelConfig(content)))
         .AsSelf();
     application->BindInstance(std::make_shared<configs::GameConfig>(configs::ConfigLoader::LoadGameConfig(content)))
@@ -87,6 +90,7 @@ ContentScenesWorld::ContentScenesWorld(WorldSettings settings)
     game->Install(transitions::ScreenTransitionInstaller());
     game->Install(resources::ResourcesInstaller());
     game->Bind<particles::ParticleTargetService>().As<particles::IParticleTargetService>();
+    game->BindInstance(std::make_shared<test_support::StubShop>()).As<shop::IShopModel>().As<shop::IShopPackageModelPool>();
     game->Install(hud_coins::HudCoinsInstaller());
     game->Install(board::BoardAnimationInstaller());
     game->Install(level::LevelInstaller());

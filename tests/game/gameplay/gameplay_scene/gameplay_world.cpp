@@ -48,6 +48,7 @@
 #include "game/services/settings/settings_model.hpp"
 #include "tests/support/album_without_wallpapers.hpp"
 #include "tests/support/quest_buttons_without_quests.hpp"
+#include "tests/support/stub_shop.hpp"
 
 namespace gameplay_scene::testing {
 
@@ -165,6 +166,7 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
     game->Install(transitions::ScreenTransitionInstaller());
     game->Install(resources::ResourcesInstaller());
     game->Install(particles::ParticlesInstaller(viewsRoot));
+    game->BindInstance(std::make_shared<test_support::StubShop>()).As<shop::IShopModel>().As<shop::IShopPackageModelPool>();
     game->Install(hud_coins::HudCoinsInstaller());
     game->Install(board::BoardAnimationInstaller());
     game->Install(tutorial::TutorialInstaller());

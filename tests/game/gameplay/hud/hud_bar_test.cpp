@@ -14,6 +14,7 @@
 #include "hud_fakes.hpp"
 #include "tests/game/frame/popups/click.hpp"
 #include "tests/support/recording_audio_service.hpp"
+#include "tests/support/stub_shop.hpp"
 #include "tests/support/switchable_pause.hpp"
 
 namespace {
@@ -31,6 +32,12 @@ protected:
     HudBarTest() {
         _context->BindInstance(_resources).As<resources::IResourcesService>();
         _context->BindInstance(_targets).As<particles::IParticleTargetService>();
+        _context->BindInstance(std::make_shared<test_support::StubShop>())
+            .As<shop::IShopModel>()
+            .As<shop::IShopPackageModelPool>();
+        _context->BindInstance(std::shared_ptr<engine::rx::MessageBroker>(std::shared_ptr<void>(), &_broker)).AsSelf();
+        _context->BindInstance(std::shared_ptr<audio::IAudioService>(std::shared_ptr<void>(), &_audio))
+            .As<audio::IAudioService>();
         _context->Install(hud_coins::HudCoinsInstaller());
         _context->Start();
         _view = _viewRoot->GetComponent<hud::HudView>();
@@ -65,6 +72,7 @@ protected:
     tutorial::TutorialModel _tutorial{_savegame, _gameScope};
     test_support::SwitchablePause _pause{true};  // the game starts paused
     test_support::RecordingAudioService _audio;
+    engine::rx::MessageBroker _broker;
     settings::SettingsModel _settings{_gameScope};
     SettableAlbumNotice _albumNotice;
     engine::tween::TweenManager _tweens;

@@ -6,7 +6,11 @@
 #include "game/frame/views/view_builder.hpp"
 #include "game/gameplay/hud_coins/hud_coins_controller.hpp"
 #include "game/gameplay/hud_coins/hud_coins_installer.hpp"
+#include "game/gameplay/core/open_shop_command.hpp"
 #include "game/gameplay/particles/particle_target_service.hpp"
+#include "tests/game/frame/popups/click.hpp"
+#include "tests/support/recording_audio_service.hpp"
+#include "tests/support/stub_shop.hpp"
 
 namespace {
 
@@ -20,14 +24,18 @@ protected:
     HudCoinsTest() {
         _context->BindInstance(_resources).As<resources::IResourcesService>();
         _context->BindInstance(_targets).As<particles::IParticleTargetService>();
+        _context->BindInstance(_shop).As<shop::IShopModel>().As<shop::IShopPackageModelPool>();
+        _context->BindInstance(_broker).AsSelf();
+        _context->BindInstance(_audio).As<audio::IAudioService>();
         _context->Install(hud_coins::HudCoinsInstaller());
         _context->Start();
         _factory = _context->Resolve<hud_coins::HudCoinsController::Factory>();
     }
     ~HudCoinsTest() override { _context->End(); }
 
-    hud_coins::HudCoinsView& AddCounter(const std::string& name, lifetime::IDisposer& scope) {
-        auto& view = hud_coins::HudCoinsView::Create(*_root, name, {0, 0}, _art, _tweens);
+    hud_coins::HudCoinsView& AddCounter(const std::string& name, lifetime::IDisposer& scope,
+                                        bool withShopButton = false) {
+        auto& view = hud_coins::HudCoinsView::Create(*_root, name, {0, 0}, _art, _tweens, withShopButton);
         _factory->Create(view, scope);
         return view;
     }
@@ -49,6 +57,9 @@ protected:
     std::shared_ptr<resources::ResourcesService> _resources =
         std::make_shared<resources::ResourcesService>(_record, _gameScope, _scheduler);
     std::shared_ptr<particles::ParticleTargetService> _targets = std::make_shared<particles::ParticleTargetService>();
+    std::shared_ptr<test_support::StubShop> _shop = std::make_shared<test_support::StubShop>();
+    std::shared_ptr<engine::rx::MessageBroker> _broker = std::make_shared<engine::rx::MessageBroker>();
+    std::shared_ptr<test_support::RecordingAudioService> _audio = std::make_shared<test_support::RecordingAudioService>();
     std::shared_ptr<Context> _context = Context::CreateRoot();
     std::shared_ptr<hud_coins::HudCoinsController::Factory> _factory;
     engine::tween::TweenManager _tweens;
@@ -104,6 +115,41 @@ TEST_F(HudCoinsTest, CoinsGoToTheFirstActiveCounterUntilItsScopeEnds) {
     Frame();
     EXPECT_EQ(TextOf(shown), "100") << "an ended counter follows nothing";
     EXPECT_EQ(_targets->GetTarget(ParticleTargetType::Coin), nullptr);
+}
+
+TEST_F(HudCoinsTest, TheDotShowsWhileEitherAdPackageRaisesItsBubble) {
+    lifetime::Disposer scope;
+    auto& view = AddCounter("coins", scope);
+    const auto& dot = *view.GetNode().Find("newNotificationBubble");
+    const struct {
+        bool coins;
+        bool spins;
+    } cases[] = {{true, false}, {true, true}, {false, true}, {false, false}};
+    EXPECT_FALSE(dot.ActiveSelf());
+    for (const auto& c : cases) {
+        _shop->coinAd.bubble.SetValue(c.coins);
+        _shop->spinsAd.bubble.SetValue(c.spins);
+        EXPECT_EQ(dot.ActiveSelf(), c.coins || c.spins) << c.coins << c.spins;
+    }
+}
+
+TEST_F(HudCoinsTest, TheShopButtonShowsOnEveryLiveCounterOnceTheShopIsUnlockedAndOpensTheShop) {
+    lifetime::Disposer scope;
+    auto& bar = AddCounter("bar", scope, true);
+    auto& panel = AddCounter("panel", scope);
+    ASSERT_NE(bar.ShopButton(), nullptr);
+    EXPECT_EQ(panel.ShopButton(), nullptr);
+    EXPECT_FALSE(bar.ShopButton()->GetNode().ActiveSelf());
+    _shop->unlocked.SetValue(true);
+    EXPECT_TRUE(bar.ShopButton()->GetNode().ActiveSelf());
+
+    std::vector<std::optional<rewards::ItemType>> requests;
+    auto watch = _broker->Receive<shop::OpenShopCommand>().Subscribe(
+        [&](const shop::OpenShopCommand& command) { requests.push_back(command.CategoryType); });
+    popups::testing::Click(*bar.ShopButton());
+    EXPECT_EQ(requests, std::vector<std::optional<rewards::ItemType>>{std::nullopt}) << "no category: no scrolling";
+    EXPECT_EQ(_audio->played, std::vector<std::string>{"click"});
+    watch->Dispose();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "tests/support/counting_savegame_service.hpp"
 #include "tests/support/recording_audio_service.hpp"
 #include "tests/support/silent_analytics.hpp"
+#include "tests/support/stub_shop.hpp"
 #include "tests/support/stub_upgrade_model.hpp"
 #include "tests/support/switchable_pause.hpp"
 
@@ -145,6 +146,7 @@ protected:
     resources::ResourcesService _resources{_savegame.Resources, _gameScope, _scheduler};
     persistence::SlotsPersistence _slots{_savegame.Slots, _gameScope, _scheduler};
     particles::ParticleTargetService _targets;
+    test_support::StubShop _shop;
     level_won_test::FakeAttractor _attractor{_resources};
     level_won_test::FakeAds _ads;
     level_won_test::FakeSpinsReward _spins;
@@ -158,7 +160,8 @@ protected:
     std::shared_ptr<hud_coins::HudCoinsController::Factory> _coinsFactory =
         std::make_shared<hud_coins::HudCoinsController::Factory>(
             *_context, [this](engine::di::Context&, hud_coins::HudCoinsView& view, lifetime::IDisposer& disposer) {
-                return std::make_shared<hud_coins::HudCoinsController>(view, _resources, _targets, disposer);
+                return std::make_shared<hud_coins::HudCoinsController>(
+                    view, hud_coins::HudCoinsServices{_resources, _targets, _broker, _shop, _shop, _audio}, disposer);
             });
     std::shared_ptr<engine::scene::Node> _viewRoot = WinLevelView::Create(*_art, _tweens);
     std::shared_ptr<engine::scene::Node> _cameraNode = engine::scene::Node::Create("OverlayCameraView");
