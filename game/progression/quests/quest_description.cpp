@@ -1,6 +1,6 @@
 #include "game/progression/quests/quest_description.hpp"
 
-#include "game/gameplay/core/booster_type.hpp"
+#include "game/gameplay/boosters/booster_names.hpp"
 
 namespace quests {
 
@@ -22,19 +22,15 @@ std::string FormatDescription(const std::string& text, const std::vector<std::st
 
 namespace {
 
-std::string BoosterName(int type) {
-    switch (static_cast<boosters::BoosterType>(type)) {
-        case boosters::BoosterType::Organize: return "Organize";
-        case boosters::BoosterType::Evolve: return "Evolve";
-        case boosters::BoosterType::Swap: return "Swap";
-        case boosters::BoosterType::Combine: return "Combine";
-    }
+std::string BoosterName(int type, const boosters::IBoosterConfig& boosters) {
+    for (const auto booster : boosters::KBoosterTypes)
+        if (static_cast<int>(booster) == type) return boosters.GetBoosterSettings(booster).Name();
     return "booster";
 }
 
 }  // namespace
 
-std::vector<std::string> DescriptionValues(const QuestSettings& settings) {
+std::vector<std::string> DescriptionValues(const QuestSettings& settings, const boosters::IBoosterConfig& boosters) {
     switch (settings.Type) {
         case QuestType::ConnectXElementsYTimes:
             return {std::to_string(settings.TargetParam), std::to_string(settings.TargetAmount)};
@@ -44,7 +40,7 @@ std::vector<std::string> DescriptionValues(const QuestSettings& settings) {
         case QuestType::SpinXTimes:
             return {std::to_string(settings.TargetAmount)};
         case QuestType::UseSpecificBooster:
-            return {BoosterName(settings.TargetParam)};
+            return {BoosterName(settings.TargetParam, boosters)};
         default:
             return {};
     }

@@ -51,7 +51,7 @@ void QuestElementController::SetupView(const QuestModelPtr& questModel) {
     }));
     _view.SetSkipButtonVisible(false);
     if (settings) {
-        _view.SetDescription(FormatDescription(settings->Description, DescriptionValues(*settings)));
+        _view.SetDescription(FormatDescription(settings->Description, DescriptionValues(*settings, _services.boosterConfig)));
         _view.SetQuestIcon(_services.art.Sprite(settings->Icon).value_or(engine::gfx::Sprite{}));
     }
     _view.SetRewardAmount(fmt::format("X{}", questModel->SpinRewardAmount()));

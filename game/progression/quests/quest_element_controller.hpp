@@ -11,6 +11,7 @@
 #include "engine/tween/tween_manager.hpp"
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/savegame/i_savegame_service.hpp"
+#include "game/gameplay/boosters/i_booster_config.hpp"
 #include "game/gameplay/core/i_quests_pool_model.hpp"
 #include "game/gameplay/core/i_received_item_presenter.hpp"
 #include "game/progression/quests/quest_element_view.hpp"
@@ -22,6 +23,7 @@ namespace quests {
 struct QuestRowServices {
     IQuestsPoolModel& pool;
     const IQuestsConfig& config;
+    const boosters::IBoosterConfig& boosterConfig;
     ads::IAdsService& ads;
     savegame::ISavegameService& savegameService;
     const rewards::IReceivedItemPresenter& receivedItems;

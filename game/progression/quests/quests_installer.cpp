@@ -35,7 +35,8 @@ void QuestsInstaller::InstallBindings(Context& context) {
         return std::make_shared<QuestsPopupController>(
             popups::PopupParts<QuestsPopupView>::Resolve(c), *c.Resolve<controls::OverlayCameraView>(),
             *c.Resolve<tutorial::ITutorialModel>(),
-            QuestRowServices{*c.Resolve<IQuestsPoolModel>(), *c.Resolve<IQuestsConfig>(), *c.Resolve<ads::IAdsService>(),
+            QuestRowServices{*c.Resolve<IQuestsPoolModel>(), *c.Resolve<IQuestsConfig>(),
+                             *c.Resolve<boosters::IBoosterConfig>(), *c.Resolve<ads::IAdsService>(),
                              *c.Resolve<savegame::ISavegameService>(), *c.Resolve<rewards::IReceivedItemPresenter>(),
                              *c.Resolve<engine::rx::MessageBroker>(), *c.Resolve<engine::tween::TweenManager>(),
                              *c.Resolve<engine::assets::ArtKit>()});

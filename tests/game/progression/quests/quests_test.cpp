@@ -4,11 +4,13 @@
 
 #include "engine/loop/frame_loop.hpp"
 #include "engine/time/fake_clock.hpp"
+#include "engine/ui/text.hpp"
 #include "game/frame/configs/config_error.hpp"
 #include "game/frame/persistence/slots_persistence.hpp"
 #include "game/frame/resources/resources_service.hpp"
 #include "game/frame/views/view_builder.hpp"
 #include "game/gameplay/board/game_board_animation_service.hpp"
+#include "game/gameplay/boosters/booster_config.hpp"
 #include "game/gameplay/boosters/booster_used_event.hpp"
 #include "game/gameplay/core/elements_combined_event.hpp"
 #include "game/gameplay/core/item_received_event.hpp"
@@ -295,7 +297,8 @@ protected:
         view = &QuestElementView::Create(*rowRoot, Art(), 0, {});
         row = std::make_unique<QuestElementController>(
             0, *view,
-            QuestRowServices{*pool, config, ads, savegameService, announcements, broker, tweens, Art()}, *disposer);
+            QuestRowServices{*pool, config, boosterConfig, ads, savegameService, announcements, broker, tweens, Art()},
+            *disposer);
         disposer->Add(broker.Receive<rewards::ItemReceivedEvent>().Subscribe(
             [this](const rewards::ItemReceivedEvent& event) { announced.push_back(event.Amount); }));
         return quest;
@@ -308,6 +311,11 @@ protected:
         return kit;
     }
 
+    // The catalogue names the Swap booster in its own words.
+    boosters::BoosterConfig boosterConfig{{{boosters::BoosterType::Organize, 300, "Organize", "", 10, ""},
+                                           {boosters::BoosterType::Evolve, 400, "Evolve", "", 3, ""},
+                                           {boosters::BoosterType::Swap, 250, "Trade", "", 5, ""},
+                                           {boosters::BoosterType::Combine, 500, "Combine", "", 7, ""}}};
     std::shared_ptr<engine::scene::Node> rowRoot = views::CreateCanvasRoot("rows", 0);
     QuestElementView* view = nullptr;
     HeldAnnouncements announcements;
@@ -353,6 +361,11 @@ TEST_F(QuestRowTest, TheDoubleClaimPaysTwiceOnlyForAFinishedAd) {
     Row(QuestType::ConnectElementsXTimes);
     Complete();
     EXPECT_FALSE(view->ClaimDoubleButton().interactable) << "no ad ready, no double claim";
+}
+
+TEST_F(QuestRowTest, ASpecificBoosterQuestNamesItsBoosterAsTheCatalogueDoes) {
+    Row(QuestType::UseSpecificBooster);
+    EXPECT_EQ(view->GetNode().Find("description")->GetComponent<engine::ui::Text>()->GetText(), "Trade of {1}");
 }
 
 TEST(QuestDescriptionTest, FillsItsValuesAndLeavesStrayBracesAlone) {
