@@ -41,17 +41,7 @@ void ShopController::InitializeView() {
     if (auto* canvas = view.Canvas()) canvas->SetCamera(_services.overlayCameraView.GetCamera());
     const PackageRowServices rows{AudioService(), _services.savegameService, _services.messageBroker, Disposer()};
     auto& tutorial = _services.tutorialModel;
-    // The chest section shows once the wallpapers tutorial is finished, and only then
-    // is the chest reached.
-    Disposer().Add(tutorial.WallpapersTutorial()
-                       .AsObservable()
-                       .Where([](TutorialProgressType type) { return type == TutorialProgressType::Finished; })
-                       .First()
-                       .Subscribe([this, &view, &tutorial, rows](TutorialProgressType) {
-                           BindChestRow(view.ChestPackageView(),
-                                        {*_services.chest.Get(), _services.resources, tutorial.WallpapersTutorial()},
-                                        rows);
-                       }));
+    BindChestRow(view.ChestPackageView(), {_services.chest, _services.resources, tutorial.WallpapersTutorial()}, rows);
     auto& packages = _services.packages;
     auto& spinsAd = packages.SpinsAdPackageModel();
     BindAdPackageRow(view.SpinsAdPackageView(), RowModelOf(spinsAd), "x" + std::to_string(spinsAd.SpinsAmount()),

@@ -9,7 +9,6 @@
 // spins section once the slots tutorial is finished.
 #include "engine/assets/art_kit.hpp"
 #include "engine/di/initializable.hpp"
-#include "engine/di/lazy.hpp"
 #include "engine/rx/message_broker.hpp"
 #include "game/collection/iap/i_iap_config.hpp"
 #include "game/collection/shop/package_rows.hpp"
@@ -30,8 +29,7 @@ struct ShopServices {
     views::IViewFactory<IapPackageView>& rows;
     const iap::IIapConfig& iapConfig;
     engine::assets::ArtKit& art;
-    // Reached once the chest section first shows.
-    engine::di::Lazy<wallpapers::IChestModel> chest;
+    wallpapers::IChestModel& chest;
     const resources::IResourcesService& resources;
     const hud_coins::HudCoinsController::Factory& hudCoinsFactory;
     tutorial::ITutorialModel& tutorialModel;

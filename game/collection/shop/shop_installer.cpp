@@ -60,7 +60,7 @@ void ShopInstaller::InstallBindings(Context& context) {
             popups::PopupParts<ShopView>::Resolve(c),
             ShopServices{*c.Resolve<controls::OverlayCameraView>(), *c.Resolve<IShopPackageModelPool>(),
                          *c.Resolve<views::IViewFactory<IapPackageView>>(), *c.Resolve<iap::IIapConfig>(),
-                         *c.Resolve<engine::assets::ArtKit>(), engine::di::Lazy<wallpapers::IChestModel>(c),
+                         *c.Resolve<engine::assets::ArtKit>(), *c.Resolve<wallpapers::IChestModel>(),
                          *c.Resolve<resources::IResourcesService>(), *c.Resolve<hud_coins::HudCoinsController::Factory>(),
                          *c.Resolve<tutorial::ITutorialModel>(), *c.Resolve<savegame::ISavegameService>(),
                          *c.Resolve<engine::rx::MessageBroker>()});

@@ -15,6 +15,9 @@ using engine::scene::RectTransform;
 constexpr Vec2 KScreen{1080, 1920};
 constexpr float KHeaderHeight = 300;
 constexpr float KHeadingHeight = 110;
+constexpr float KFooterHeight = 90;
+// How far the footer reaches below the frame, over the rows past its edge.
+constexpr float KFooterBelow = 40;
 const engine::gfx::Color KTextColor = engine::gfx::Color::FromRgb(0x4A3B2A);
 constexpr engine::gfx::Color KOverlayTint{0, 0, 0, 0.6f};
 
@@ -63,10 +66,11 @@ std::shared_ptr<engine::scene::Node> ShopView::Create(engine::assets::ArtKit& ar
     auto root = views::CreateCanvasRoot("ShopView", KSortingOrder);
     auto& content = popups::AddPopupFrame(*root, art, KScreen).GetNode();
 
-    // The rows scroll under the header, which is drawn after them and hides them.
+    // The rows scroll under the header and the footer, which are drawn after them and hide them.
     auto& viewport = views::AddStretched(content, "scrollRect");
     viewport.pivot = {0.5f, 1};
     viewport.SetOffsetMax({0, -KHeaderHeight});
+    viewport.SetOffsetMin({0, KFooterHeight});
     views::AddImage(viewport.GetNode(), art, "dimmer/black", engine::gfx::Color{0, 0, 0, 0});
     auto& scroll = viewport.GetNode().AddComponent<engine::ui::ScrollRect>(&tweens);
     auto& list = AddTopAnchored(viewport.GetNode(), "content", 0);
@@ -89,6 +93,12 @@ std::shared_ptr<engine::scene::Node> ShopView::Create(engine::assets::ArtKit& ar
     overlay.GetComponent<engine::scene::Canvas>()->overrideSorting = true;
     views::AddImage(overlay, art, "dimmer/black", KOverlayTint);
     overlay.SetActive(false);
+
+    auto& footer = views::AddRect(content, "footer", {0, -KFooterBelow}, {0, KFooterHeight + KFooterBelow});
+    footer.anchorMin = {0, 0};
+    footer.anchorMax = {1, 0};
+    footer.pivot = {0.5f, 0};
+    views::AddImage(footer.GetNode(), art, "panel/default");
 
     auto& header = AddTopAnchored(content, "header", KHeaderHeight).GetNode();
     views::AddImage(header, art, "panel/default");

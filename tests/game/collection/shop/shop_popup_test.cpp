@@ -106,8 +106,6 @@ protected:
                 return std::make_shared<hud_coins::HudCoinsController>(
                     view, hud_coins::HudCoinsServices{resources, targets, broker, *pool, shopModel, audio}, scope);
             });
-        context->BindInstance(std::shared_ptr<wallpapers::IChestModel>(std::shared_ptr<void>(), &chest))
-            .As<wallpapers::IChestModel>();
         disposer.Add(broker.Receive<ItemReceivedEvent>().Subscribe(
             [this](const ItemReceivedEvent& event) { announced.push_back(event); }));
     }
@@ -125,7 +123,7 @@ protected:
         controller.emplace(popups::PopupParts<ShopView>{engine::di::Lazy<ShopView>(*context), pause, audio, popups,
                                                          disposer, tweens},
                            ShopServices{overlay, *pool, *context->Resolve<views::IViewFactory<IapPackageView>>(), config,
-                                        *test_support::SharedArtKit(), engine::di::Lazy<wallpapers::IChestModel>(*context), resources,
+                                        *test_support::SharedArtKit(), chest, resources,
                                         *context->Resolve<hud_coins::HudCoinsController::Factory>(), tutorial, saves,
                                         broker});
         controller->Initialize();
@@ -278,6 +276,9 @@ TEST_F(ShopPopupTest, APurchaseRowWaitsForTheStoreThenSellsAndAnnouncesOnlyWhatC
         EXPECT_EQ(saves.saves, savesBefore + 1) << "saved at the tap, before the store answers";
         store.Decline(store.purchases.back(), iap::PurchaseFailureReason::UserCancelled);
         EXPECT_TRUE(announced.empty()) << c.row;
+        popups::testing::Click(row.BuyButton());
+        store.Decline(store.purchases.back(), iap::PurchaseFailureReason::PaymentDeclined);
+        EXPECT_TRUE(announced.empty()) << "a failed purchase pays nothing: " << c.row;
 
         popups::testing::Click(row.BuyButton());
         store.Pay(store.purchases.back());
@@ -287,7 +288,7 @@ TEST_F(ShopPopupTest, APurchaseRowWaitsForTheStoreThenSellsAndAnnouncesOnlyWhatC
         EXPECT_EQ(announced[0].Amount, c.amount);
     }
     EXPECT_EQ(resources.Coins().Value(), 120u);
-    EXPECT_EQ(saves.saves, 6) << "each tap and each completed purchase";
+    EXPECT_EQ(saves.saves, 8) << "each tap and each completed purchase";
 }
 
 TEST_F(ShopPopupTest, TheSectionsAndRowsFollowTheirTutorialsAndOneRowStandsForEachStoreId) {
