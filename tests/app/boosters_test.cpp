@@ -216,5 +216,35 @@ TEST(FernwickBoosters, LeavingForTheMapInTheMiddleOfAnEvolveLeavesTheBoardFreeFo
     EXPECT_EQ(Sum(SavedRows(save)), 5 * (3 * 1 + 2 * 2) + 10);
 }
 
+TEST(FernwickBoosters, APlayerShortOfCoinsIsSentToTheShopAndMayStillCloseThePopupInTheOrganizeTutorial) {
+    FernwickDevice device("BoosterShortOfCoins");
+    Prepare(device, 11, 100, nlohmann::json::array());
+    constexpr int KInTheShop = KTapBuy + 90;
+    constexpr int KCloseTheShop = KInTheShop + 10;
+    constexpr int KClosePopup = KCloseTheShop + 100;
+    std::ostringstream script;
+    script << ToTheLevel(11) << KTapBooster << " tap BoosterView_Organize\n"
+           << KTapBuy << " tap buyButton\n"
+           << KCloseTheShop << " tap ShopView/Content/header/closeButton\n"
+           << KClosePopup << " tap BuyBoosterPopupView/Content/closeButton\n";
+    // The save's Organize tutorial is at its in-progress step.
+    auto save = device.ReadJson("savegame.json");
+    save["Tutorial"]["OrganizeBoosterTutorial"] = 3;
+    std::ofstream(device.File("savegame.json")) << save.dump();
+    const auto run = device.Run(KClosePopup + 100, script.str(),
+                                Shots(device, {{KInTheShop, "short-shop"}, {KClosePopup - 5, "short-popup"},
+                                               {KClosePopup + 90, "short-closed"}}));
+    ExpectCleanRun(run);
+    EXPECT_TRUE(HasNode(device.ReadJson("short-shop.json"), "ShopView/Content/header/closeButton")) << "the shop opened";
+    const auto behind = device.ReadJson("short-popup.json");
+    EXPECT_FALSE(HasNode(behind, "ShopView/Content/header/closeButton"));
+    EXPECT_TRUE(HasNode(behind, "BuyBoosterPopupView/Content/closeButton")) << "the popup waited behind the shop";
+    EXPECT_FALSE(HasNode(device.ReadJson("short-closed.json"), "BuyBoosterPopupView"));
+
+    const auto saved = device.ReadJson("savegame.json");
+    EXPECT_EQ(saved["Resources"]["Coins"], 100);
+    EXPECT_EQ(Stock(saved, 0), 0);
+}
+
 }  // namespace
 }  // namespace app_tests
