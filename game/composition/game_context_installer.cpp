@@ -43,14 +43,16 @@ using engine::di::Context;
 
 namespace {
 
-// The save file is loaded here, before any other game binding exists.
+// The save file is loaded here, before any other game binding exists. Saves are
+// written once a frame, off the main thread.
 std::shared_ptr<savegame::SavegameService> LoadSavegame(Context& context) {
     auto lifecycle = context.Resolve<engine::platform::AppLifecycle>();
     const int maxElementLevel = MaxSavedElementLevel(*context.Resolve<configs::ElementsConfig>());
     return std::make_shared<savegame::SavegameService>(
         context.Resolve<engine::platform::DataFolder>()->Path().string(),
         *context.Resolve<engine::time::IDeviceClock>(),
-        lifecycle->OnApplicationPause(), lifecycle->OnApplicationQuit(), maxElementLevel);
+        lifecycle->OnApplicationPause(), lifecycle->OnApplicationQuit(), maxElementLevel,
+        savegame::SaveWriting::OncePerFrame);
 }
 
 }  // namespace

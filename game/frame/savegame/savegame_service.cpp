@@ -23,21 +23,48 @@ using engine::platform::Log;
 
 SavegameService::SavegameService(const std::string& dataFolder, const engine::time::IDeviceClock& clock,
                                  engine::rx::Observable<bool> appPaused,
-                                 engine::rx::Observable<engine::rx::Unit> appQuit, int maxElementLevel)
+                                 engine::rx::Observable<engine::rx::Unit> appQuit, int maxElementLevel,
+                                 SaveWriting writing)
     : _file((std::filesystem::path(dataFolder) / KFileName).string()),
       _clock(clock),
       _maxElementLevel(maxElementLevel),
       _appPaused(std::move(appPaused)),
       _appQuit(std::move(appQuit)),
-      _preSaveCallback(std::make_shared<engine::rx::Subject<Savegame*>>()) {
+      _preSaveCallback(std::make_shared<engine::rx::Subject<Savegame*>>()),
+      _writeMode(writing),
+      _writer(std::make_unique<engine::loop::WorkerPool>(writing == SaveWriting::OncePerFrame ? 1 : 0)) {
     _disposable.Add(engine::rx::MakeDisposable([subject = _preSaveCallback] { subject->OnCompleted(); }));
     _file.RemoveStaleTemporaries();
     Load();
 }
 
+SavegameService::~SavegameService() { WriteDue(); }
+
+void SavegameService::WriteDue() {
+    if (_due)
+        WriteNow();
+    else
+        _writer->Deliver(true);
+}
+
 void SavegameService::Save(bool ignoreCallback) {
     if (_leaveFileAlone) return;
     if (!ignoreCallback) _preSaveCallback->OnNext(_savegame.get());
+    if (_writeMode == SaveWriting::AtOnce)
+        WriteNow();
+    else
+        _due = true;
+}
+
+void SavegameService::SaveNow(bool ignoreCallback) {
+    if (_leaveFileAlone) return;
+    if (!ignoreCallback) _preSaveCallback->OnNext(_savegame.get());
+    WriteNow();
+}
+
+void SavegameService::WriteNow() {
+    _writer->Deliver(true);  // the write under way lands first
+    _due = false;
     try {
         _file.Write(SavegameSerializer::ToText(*_savegame, _clock.LocalOffset()));
     } catch (const std::exception& error) {
@@ -45,10 +72,33 @@ void SavegameService::Save(bool ignoreCallback) {
     }
 }
 
+void SavegameService::WriteOnWriter() {
+    _due = false;
+    _writeUnderWay = true;
+    engine::loop::WorkerPool& writer = *_writer;
+    writer.Post([&writer, this, file = _file, root = *_savegame, offset = _clock.LocalOffset()] {
+        std::string error;
+        try {
+            file.Write(SavegameSerializer::ToText(root, offset));
+        } catch (const std::exception& failure) {
+            error = failure.what();
+        }
+        writer.HandBack([this, error] {
+            _writeUnderWay = false;
+            if (!error.empty()) Log::Error("Error saving Savegame: " + error);
+        });
+    });
+}
+
+void SavegameService::Tick() {
+    _writer->Deliver();
+    if (_due && !_writeUnderWay) WriteOnWriter();
+}
+
 void SavegameService::ResetSavegame() {
     _leaveFileAlone = false;
     _savegame = std::make_shared<Savegame>(SavegameFactory::Create(_clock));
-    Save(true);
+    SaveNow(true);
 }
 
 bool SavegameService::LoadSavegame(const std::string& jsonString) {
@@ -57,6 +107,7 @@ bool SavegameService::LoadSavegame(const std::string& jsonString) {
         Log::Error(KLoadingError + read.error);
         return false;
     }
+    _writer->Deliver(true);  // an older write under way never lands over the loaded game
     try {
         _file.Write(SavegameSerializer::ToText(*read.savegame, _clock.LocalOffset()));
     } catch (const std::exception& error) {
@@ -64,6 +115,7 @@ bool SavegameService::LoadSavegame(const std::string& jsonString) {
         return false;
     }
     _leaveFileAlone = false;
+    _due = false;  // what was due belongs to the game just replaced
     _savegame = std::move(read.savegame);
     return true;
 }
@@ -72,12 +124,12 @@ void SavegameService::Initialize() {
     auto saveTriggers = _appPaused.Where([](bool paused) { return paused; })
                             .AsUnitObservable()
                             .Merge(_appQuit.First());
-    _disposable.Add(saveTriggers.Subscribe([this](engine::rx::Unit) { Save(false); }));
+    _disposable.Add(saveTriggers.Subscribe([this](engine::rx::Unit) { SaveNow(false); }));
 }
 
 void SavegameService::Dispose() {
     if (_disposable.IsDisposed()) return;
-    Save(false);
+    SaveNow(false);
     _disposable.Dispose();
 }
 
@@ -120,7 +172,7 @@ void SavegameService::Load() {
         return;
     }
     _savegame = std::move(read.savegame);
-    Save(false);
+    SaveNow(false);
 }
 
 void SavegameService::ReplaceUnusableFile(const char* prefix, const std::string& error) {
@@ -138,7 +190,7 @@ void SavegameService::ReplaceUnusableFile(const char* prefix, const std::string&
 
 void SavegameService::CreateNewGame() {
     _savegame = std::make_shared<Savegame>(SavegameFactory::Create(_clock));
-    Save(false);
+    SaveNow(false);
 }
 
 }  // namespace savegame

@@ -4,6 +4,7 @@
 #include "engine/platform/text_file.hpp"
 #include "engine/render/draw_list.hpp"
 #include "game/composition/sdk_installers.hpp"
+#include "game/frame/savegame/savegame_service.hpp"
 #include "tests/support/no_ads.hpp"
 #include "tests/support/silent_analytics.hpp"
 
@@ -65,6 +66,8 @@ engine::scene::Node* GameWorld::Find(const std::string& path) const {
 }
 
 nlohmann::json GameWorld::SavedGame() const {
+    // The saves asked for are written first, as the next frames would.
+    if (auto context = game->Scenes().GameContext()) context->Resolve<savegame::SavegameService>()->WriteDue();
     return nlohmann::json::parse(engine::platform::ReadTextFile(folder / "savegame.json").value());
 }
 

@@ -53,7 +53,7 @@ public:
     int Play(const std::string& script);
     // The topmost drawn node whose path ends in `path`, as an input script finds it.
     engine::scene::Node* Find(const std::string& path) const;
-    // The save file as it stands on disk.
+    // The save file as it stands on disk once the saves asked for are written.
     nlohmann::json SavedGame() const;
 
     engine::platform::DataFolder dataFolder{folder};

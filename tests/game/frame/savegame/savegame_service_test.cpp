@@ -221,6 +221,84 @@ TEST_F(SavegameTest, AFailedSaveIsLoggedAndKeepsThePreviousFileAndTheRoot) {
     EXPECT_TRUE(log.Lines()[0].text.starts_with("Error saving Savegame: ")) << log.Lines()[0].text;
 }
 
+// Saving once a frame, as the game does.
+class OncePerFrameSavegameTest : public SavegameTest {
+protected:
+    uint32_t CoinsInFile() const {
+        return SavegameSerializer::FromJson(nlohmann::ordered_json::parse(ReadText(SavePath())), clock.LocalOffset(),
+                                            KMaxElementLevel)
+            .Resources.Coins;
+    }
+
+    std::unique_ptr<SavegameService> service = MakeService(SaveWriting::OncePerFrame);
+};
+
+TEST_F(OncePerFrameSavegameTest, TheSavesOfAFrameAreWrittenTogetherAtTheNextTick) {
+    engine::rx::CompositeDisposable scope;
+    int callbacks = 0;
+    scope.Add(service->PreSaveCallback().Subscribe([&](Savegame*) { ++callbacks; }));
+    service->GetSavegame().Resources.Coins = 1;
+    service->Save(false);
+    service->GetSavegame().Resources.Coins = 2;
+    service->Save(false);
+    EXPECT_EQ(callbacks, 2) << "each save still asks its subscribers first";
+    EXPECT_EQ(CoinsInFile(), 0u) << "nothing is written within the frame";
+
+    service->Tick();
+    service->GetSavegame().Resources.Coins = 3;  // after the tick: the next frame's business
+    service.reset();                             // waits for the write under way, and saves nothing more
+    EXPECT_EQ(CoinsInFile(), 2u);
+    EXPECT_EQ(FileNames(folder), std::vector<std::string>{"savegame.json"});
+}
+
+TEST_F(OncePerFrameSavegameTest, ASaveStillDueWhenTheServiceEndsIsWritten) {
+    service->GetSavegame().Resources.Coins = 6;
+    service->Save(false);
+    service.reset();
+    EXPECT_EQ(CoinsInFile(), 6u);
+}
+
+TEST_F(OncePerFrameSavegameTest, ALoadedFileIsNotOverwrittenByTheWriteUnderWay) {
+    service->GetSavegame().Resources.Coins = 7;
+    service->Save(false);
+    service->Tick();
+    auto loaded = nlohmann::ordered_json::parse(ReadText(SavePath()));
+    loaded["Resources"]["Coins"] = 8;
+    service->LoadSavegame(loaded.dump());
+    service.reset();
+    EXPECT_EQ(CoinsInFile(), 8u);
+}
+
+TEST_F(OncePerFrameSavegameTest, GoingToTheBackgroundOrQuittingWritesBeforeItReturnsAfterTheWriteUnderWay) {
+    service->Initialize();
+    service->GetSavegame().Resources.Coins = 3;
+    service->Save(false);
+    service->Tick();  // on the writer
+    service->GetSavegame().Resources.Coins = 4;
+    service->Save(false);
+    paused.OnNext(true);
+    EXPECT_EQ(CoinsInFile(), 4u) << "the older write never lands over it";
+
+    service->GetSavegame().Resources.Coins = 5;
+    quit.OnNext({});
+    EXPECT_EQ(CoinsInFile(), 5u);
+}
+
+TEST_F(OncePerFrameSavegameTest, AFailedWriteIsLoggedOnTheMainThreadAndKeepsThePreviousFile) {
+    service->Initialize();
+    service->GetSavegame().Resources.Coins = 9;
+    {
+        FileSizeLimit full;
+        service->Save(false);
+        service->Tick();
+        paused.OnNext(true);  // waits for the failed write, then fails itself
+    }
+    EXPECT_EQ(ReadText(SavePath()), KFirstStart);
+    ASSERT_EQ(log.Lines().size(), 2u);
+    for (const auto& line : log.Lines())
+        EXPECT_TRUE(line.text.starts_with("Error saving Savegame: ")) << line.text;
+}
+
 TEST(StatisticsSavegameTest, GetLevelStatisticsFindsTheEntryOrAppendsOne) {
     StatisticsSavegame statistics{0, {{3, 1.5f}, {5, 2.0f}}};
     EXPECT_EQ(statistics.GetLevelStatistics(5).MinutesToComplete, 2.0f);

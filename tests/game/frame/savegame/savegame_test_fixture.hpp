@@ -56,9 +56,10 @@ protected:
     // whole board adds.
     static constexpr int KMaxElementLevel = 19;
 
-    std::unique_ptr<savegame::SavegameService> MakeService() {
+    std::unique_ptr<savegame::SavegameService> MakeService(
+        savegame::SaveWriting writing = savegame::SaveWriting::AtOnce) {
         return std::make_unique<savegame::SavegameService>(folder.string(), clock, paused.AsObservable(),
-                                                           quit.AsObservable(), KMaxElementLevel);
+                                                           quit.AsObservable(), KMaxElementLevel, writing);
     }
 
     std::filesystem::path SavePath() const { return folder / "savegame.json"; }
