@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "engine/rx/disposable.hpp"
 #include "engine/rx/reactive_property.hpp"
 #include "game/gameplay/core/booster_type.hpp"
 #include "game/gameplay/tutorial/connect_tutorial_type.hpp"
@@ -12,6 +13,12 @@ namespace tutorial {
 // three flags are derived and publish only when they change. The connect tutorial
 // is a state machine the model runs itself, from what the board and the selection
 // report; others only read its step.
+//
+// A feature tutorial holds the board only while the screen that leads the player
+// through it is in the game: that screen (the one whose control moves the tutorial
+// on, such as the upgrades popup for the upgrade tutorial) registers itself with
+// RegisterPresenter for as long as it lives. A tutorial nobody presents counts as
+// not showing, so a saved state can never lock play behind a screen that is missing.
 class ITutorialModel {
 public:
     using Progress = engine::rx::ReactiveProperty<TutorialProgressType>;
@@ -33,7 +40,8 @@ public:
     virtual Progress& SwapBoosterTutorial() = 0;
     // The Organize booster is in its shop step.
     virtual const engine::rx::IReadOnlyReactiveProperty<bool>& ShopTutorialActive() const = 0;
-    // A feature tutorial is in its Shop or InProgress step; the connect tutorial does not count.
+    // A feature tutorial with a registered presenter is in its Shop or InProgress step;
+    // the connect tutorial does not count.
     virtual const engine::rx::IReadOnlyReactiveProperty<bool>& OverlayTutorialInProgress() const = 0;
     virtual Progress& SlotsTutorial() = 0;
     virtual Progress& QuestsTutorial() = 0;
@@ -43,6 +51,10 @@ public:
     // outside the four boosters.
     virtual Progress& GetBoosterTutorial(boosters::BoosterType boosterType) = 0;
     virtual bool IsBoosterUnlocked(boosters::BoosterType boosterType) = 0;
+    // Registers a presenter of `tutorial`, one of the eight feature tutorials of this
+    // model, until the returned handle is disposed. Throws std::invalid_argument for
+    // any other property.
+    virtual engine::rx::Disposable RegisterPresenter(const Progress& tutorial) = 0;
 };
 
 }  // namespace tutorial

@@ -1,5 +1,6 @@
 #include "game/gameplay/tutorial/tutorial_model.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -58,15 +59,19 @@ TutorialModel::TutorialModel(savegame::Savegame& savegame, lifetime::IDisposer& 
 
     _shopTutorialActive = std::make_shared<engine::rx::ReadOnlyReactiveProperty<bool>>(engine::rx::Select(
         _organizeBoosterTutorial, [](TutorialProgressType progress) { return progress == TutorialProgressType::Shop; }));
-    const std::vector<const engine::rx::IReadOnlyReactiveProperty<TutorialProgressType>*> features{
-        &_organizeBoosterTutorial, &_wallpapersTutorial,    &_upgradeTutorial, &_evolveBoosterTutorial,
-        &_combineBoosterTutorial,  &_swapBoosterTutorial,   &_slotsTutorial,   &_questsTutorial};
+    // A tutorial shows only while someone presents it.
+    std::vector<engine::rx::Observable<bool>> shown;
+    const auto features = FeatureTutorials();
+    for (size_t i = 0; i < KFeatureTutorials; ++i) {
+        _presenters[i] = std::make_shared<engine::rx::ReactiveProperty<int>>(0);
+        shown.push_back(engine::rx::CombineLatest(features[i]->AsObservable(), _presenters[i]->AsObservable(),
+                                                  [](TutorialProgressType progress, int presenters) {
+                                                      return presenters > 0 && Showing(progress);
+                                                  }));
+    }
     _overlayTutorialInProgress = std::make_shared<engine::rx::ReadOnlyReactiveProperty<bool>>(
-        engine::rx::CombineLatest(features, [](const std::vector<TutorialProgressType>& values) {
-            for (auto value : values) {
-                if (Showing(value)) return true;
-            }
-            return false;
+        engine::rx::CombineLatest(std::move(shown)).Select([](const std::vector<bool>& values) {
+            return std::find(values.begin(), values.end(), true) != values.end();
         }));
     _anyTutorialActive = std::make_shared<engine::rx::ReadOnlyReactiveProperty<bool>>(engine::rx::CombineLatest(
         *_overlayTutorialInProgress, _connectTutorial, [](bool overlay, ConnectTutorialType connect) {
@@ -114,6 +119,22 @@ ITutorialModel::Progress& TutorialModel::GetBoosterTutorial(boosters::BoosterTyp
     }
     throw std::invalid_argument("Booster Type: " + std::to_string(static_cast<int>(boosterType)) +
                                 " is not supported");
+}
+
+engine::rx::Disposable TutorialModel::RegisterPresenter(const Progress& tutorial) {
+    const auto features = FeatureTutorials();
+    const auto found = std::find(features.begin(), features.end(), &tutorial);
+    if (found == features.end()) throw std::invalid_argument("Not a feature tutorial of this model");
+    const auto& presenters = _presenters[static_cast<size_t>(found - features.begin())];
+    presenters->SetValue(presenters->Value() + 1);
+    return engine::rx::MakeDisposable([weak = std::weak_ptr(presenters)] {
+        if (auto live = weak.lock()) live->SetValue(live->Value() - 1);
+    });
+}
+
+std::array<const ITutorialModel::Progress*, TutorialModel::KFeatureTutorials> TutorialModel::FeatureTutorials() const {
+    return {&_organizeBoosterTutorial, &_wallpapersTutorial,  &_upgradeTutorial, &_evolveBoosterTutorial,
+            &_combineBoosterTutorial,  &_swapBoosterTutorial, &_slotsTutorial,   &_questsTutorial};
 }
 
 bool TutorialModel::IsBoosterUnlocked(boosters::BoosterType boosterType) {

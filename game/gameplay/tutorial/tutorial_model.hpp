@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 
 #include "engine/di/initializable.hpp"
@@ -42,8 +43,14 @@ public:
     }
     Progress& GetBoosterTutorial(boosters::BoosterType boosterType) override;
     bool IsBoosterUnlocked(boosters::BoosterType boosterType) override;
+    engine::rx::Disposable RegisterPresenter(const Progress& tutorial) override;
 
 private:
+    static constexpr size_t KFeatureTutorials = 8;
+
+    // The feature tutorials in record order.
+    std::array<const Progress*, KFeatureTutorials> FeatureTutorials() const;
+
     engine::rx::ReactiveProperty<ConnectTutorialType> _connectTutorial;
     Progress _organizeBoosterTutorial;
     Progress _wallpapersTutorial;
@@ -53,6 +60,9 @@ private:
     Progress _swapBoosterTutorial;
     Progress _slotsTutorial;
     Progress _questsTutorial;
+    // How many presenters each feature tutorial has, in record order; shared, so that
+    // a registration ended after the model is gone touches nothing.
+    std::array<std::shared_ptr<engine::rx::ReactiveProperty<int>>, KFeatureTutorials> _presenters;
     std::shared_ptr<engine::rx::ReadOnlyReactiveProperty<bool>> _shopTutorialActive;
     std::shared_ptr<engine::rx::ReadOnlyReactiveProperty<bool>> _overlayTutorialInProgress;
     std::shared_ptr<engine::rx::ReadOnlyReactiveProperty<bool>> _anyTutorialActive;

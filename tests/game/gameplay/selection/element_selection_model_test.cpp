@@ -193,6 +193,7 @@ TEST_F(ElementSelectionModelTest, AModeChangeDropsTheChain) {
         {"overlay tutorial", [&] { f.tutorialModel->SlotsTutorial().SetValue(tutorial::TutorialProgressType::InProgress); },
          [&] { f.tutorialModel->SlotsTutorial().SetValue(tutorial::TutorialProgressType::Finished); }},
     };
+    f.sceneDisposer.Add(f.tutorialModel->RegisterPresenter(f.tutorialModel->SlotsTutorial()));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Draw({{0, 0}, {1, 0}});
@@ -207,6 +208,21 @@ TEST_F(ElementSelectionModelTest, AModeChangeDropsTheChain) {
         c.undo();
         EXPECT_EQ(model.SelectionType().Value(), ElementSelectionType::Chain);
     }
+}
+
+// A tutorial held over from a saved game, whose screen is not in the game, leaves
+// the board to the player; once its screen is there, it holds the chains.
+TEST_F(ElementSelectionModelTest, OnlyAPresentedFeatureTutorialHoldsTheChains) {
+    f.tutorialModel->UpgradeTutorial().SetValue(tutorial::TutorialProgressType::InProgress);
+    EXPECT_EQ(model.SelectionType().Value(), ElementSelectionType::Chain);
+    Draw({{0, 0}, {1, 0}});
+    model.OnMouseUp(E(0, 0));
+    EXPECT_EQ(merges.size(), 1u);
+
+    auto popup = f.tutorialModel->RegisterPresenter(f.tutorialModel->UpgradeTutorial());
+    EXPECT_EQ(model.SelectionType().Value(), ElementSelectionType::None);
+    popup->Dispose();
+    EXPECT_EQ(model.SelectionType().Value(), ElementSelectionType::Chain);
 }
 
 class ConnectTutorialSelectionTest : public ElementSelectionModelTest {

@@ -36,30 +36,69 @@ TEST_F(TutorialModelTest, NewGameRunsOnlyTheConnectTutorial) {
     EXPECT_EQ(Read(), (Flags{true, false, false}));
 }
 
-TEST_F(TutorialModelTest, DerivedFlagsFollowEveryTutorial) {
+using Getter = std::function<tutorial::ITutorialModel::Progress&(tutorial::TutorialModel&)>;
+const std::pair<const char*, Getter> KFeatures[] = {
+    {"organize", [](auto& m) -> auto& { return m.OrganizeBoosterTutorial(); }},
+    {"wallpapers", [](auto& m) -> auto& { return m.WallpapersTutorial(); }},
+    {"upgrade", [](auto& m) -> auto& { return m.UpgradeTutorial(); }},
+    {"evolve", [](auto& m) -> auto& { return m.EvolveBoosterTutorial(); }},
+    {"combine", [](auto& m) -> auto& { return m.CombineBoosterTutorial(); }},
+    {"swap", [](auto& m) -> auto& { return m.SwapBoosterTutorial(); }},
+    {"slots", [](auto& m) -> auto& { return m.SlotsTutorial(); }},
+    {"quests", [](auto& m) -> auto& { return m.QuestsTutorial(); }},
+};
+
+TEST_F(TutorialModelTest, DerivedFlagsFollowEveryPresentedTutorial) {
     model->ConnectTutorial().SetValue(ConnectTutorialType::Finished);
-    using Getter = std::function<tutorial::ITutorialModel::Progress&()>;
-    const std::pair<const char*, Getter> features[] = {
-        {"organize", [&]() -> auto& { return model->OrganizeBoosterTutorial(); }},
-        {"wallpapers", [&]() -> auto& { return model->WallpapersTutorial(); }},
-        {"upgrade", [&]() -> auto& { return model->UpgradeTutorial(); }},
-        {"evolve", [&]() -> auto& { return model->EvolveBoosterTutorial(); }},
-        {"combine", [&]() -> auto& { return model->CombineBoosterTutorial(); }},
-        {"swap", [&]() -> auto& { return model->SwapBoosterTutorial(); }},
-        {"slots", [&]() -> auto& { return model->SlotsTutorial(); }},
-        {"quests", [&]() -> auto& { return model->QuestsTutorial(); }},
-    };
-    for (const auto& [name, tutorialOf] : features) {
+    for (const auto& [name, tutorialOf] : KFeatures) {
         SCOPED_TRACE(name);
+        auto presenter = model->RegisterPresenter(tutorialOf(*model));
         const bool organize = std::string(name) == "organize";
         for (auto [state, flags] : {std::pair{P::Locked, Flags{false, false, false}},
                                     {P::Shop, Flags{true, true, organize}},
                                     {P::InProgress, Flags{true, true, false}},
                                     {P::Finished, Flags{false, false, false}}}) {
-            tutorialOf().SetValue(state);
+            tutorialOf(*model).SetValue(state);
             EXPECT_EQ(Read(), flags) << static_cast<int>(state);
         }
+        presenter->Dispose();
     }
+}
+
+// A saved tutorial whose screen is not in the game must not stop play.
+TEST_F(TutorialModelTest, ATutorialShowsOnlyWhileAPresenterIsRegistered) {
+    model->ConnectTutorial().SetValue(ConnectTutorialType::Finished);
+    for (const auto& [name, tutorialOf] : KFeatures) {
+        SCOPED_TRACE(name);
+        auto& tutorial = tutorialOf(*model);
+        tutorial.SetValue(name == std::string("organize") ? P::Shop : P::InProgress);
+        EXPECT_FALSE(model->OverlayTutorialInProgress().Value());
+        EXPECT_FALSE(model->AnyTutorialActive().Value());
+
+        auto first = model->RegisterPresenter(tutorial);
+        auto second = model->RegisterPresenter(tutorial);
+        EXPECT_TRUE(model->OverlayTutorialInProgress().Value());
+        first->Dispose();
+        first->Dispose();  // a second dispose counts nothing
+        EXPECT_TRUE(model->OverlayTutorialInProgress().Value());
+        second->Dispose();
+        EXPECT_FALSE(model->OverlayTutorialInProgress().Value());
+        EXPECT_FALSE(model->AnyTutorialActive().Value());
+        tutorial.SetValue(P::Finished);
+    }
+}
+
+TEST_F(TutorialModelTest, PresentersRegisterForFeatureTutorialsOfTheirModelOnly) {
+    tutorial::TutorialModel other(savegame, disposer);
+    EXPECT_THROW(model->RegisterPresenter(other.UpgradeTutorial()), std::invalid_argument);
+    tutorial::ITutorialModel::Progress loose(P::InProgress);
+    EXPECT_THROW(model->RegisterPresenter(loose), std::invalid_argument);
+
+    // A presenter that outlives the model ends its registration harmlessly.
+    auto late = model->RegisterPresenter(model->SlotsTutorial());
+    disposer.Dispose();
+    model.reset();
+    late->Dispose();
 }
 
 TEST_F(TutorialModelTest, FlagsPublishOnlyOnChange) {
@@ -67,6 +106,8 @@ TEST_F(TutorialModelTest, FlagsPublishOnlyOnChange) {
     disposer.Add(model->OverlayTutorialInProgress().Subscribe([&](bool value) { overlay.push_back(value); }));
     std::vector<TutorialProgressType> slots;
     disposer.Add(model->SlotsTutorial().Subscribe([&](P value) { slots.push_back(value); }));
+    disposer.Add(model->RegisterPresenter(model->SlotsTutorial()));
+    disposer.Add(model->RegisterPresenter(model->QuestsTutorial()));
     model->SlotsTutorial().SetValue(P::Locked);
     model->SlotsTutorial().SetValue(P::InProgress);
     model->QuestsTutorial().SetValue(P::InProgress);
