@@ -116,6 +116,16 @@ TEST_F(ConnectTutorialScenario, TheLongestChainMergedReachesTheSaveFile) {
     EXPECT_EQ(world.SavedLongestConnect(), 5);
 }
 
+// A feature tutorial that an earlier session saved in progress, and whose screen is
+// not in the game, leaves the board to the player.
+TEST_F(ConnectTutorialScenario, ASavedFeatureTutorialWithoutItsScreenLeavesTheBoardPlayable) {
+    world.Tutorial().UpgradeTutorial().SetValue(tutorial::TutorialProgressType::InProgress);
+    world.StartLevel();
+    EXPECT_EQ(world.Play(Chain({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}})), 0);
+    EXPECT_EQ(world.audio->Count("combine"), 1);
+    EXPECT_EQ(world.Tutorial().ConnectTutorial().Value(), ConnectTutorialType::ConnectDiagonal);
+}
+
 TEST_F(ConnectTutorialScenario, ShortChainDuringTheTutorialIsDroppedAndTheBoardStays) {
     world.StartLevel();
     EXPECT_EQ(world.Play(Chain({{0, 0}, {1, 0}, {2, 0}, {3, 0}})), 0);

@@ -1,0 +1,94 @@
+#pragma once
+// A small player for whole-game runs of the real program, in-process. It looks at
+// the screen through the UI dump, reads the board and the level from the game, and
+// plays with the pointer, one finger event a frame:
+// - whatever a tutorial raises (a node whose name holds "TutorialArrow", pointing
+//   at the control it belongs to) is pressed first, once for each time it shows;
+// - then the buttons a player presses to go on (consent, play, next, close) and the
+//   current level's marker on the map;
+// - otherwise, once the board takes input, it draws the best chain it sees.
+// It gives up, saying why, on a board with no chain, a level not won within its
+// chain budget, or a screen where nothing has moved on for half a minute.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/application.hpp"
+#include "engine/gfx/math.hpp"
+
+namespace level {
+class GameModel;
+}
+
+namespace app_tests {
+
+// Element levels by cell, [x][y] with y = 0 the bottom row, 0 for an empty cell.
+using BoardLevels = std::vector<std::vector<int>>;
+
+struct BoardCell {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const BoardCell&, const BoardCell&) = default;
+};
+
+// The chain a greedy player draws: of each group of touching same-level elements,
+// its longest path (searched within a budget), and of those the one that makes the
+// most goal elements, then the highest element, then the longest. Empty when no two
+// neighbours share a level.
+std::vector<BoardCell> BestChain(const BoardLevels& board, int targetLevel);
+
+struct PlayOutcome {
+    // Empty when the last level was won.
+    std::string failure;
+    // Chains drawn in each level won.
+    std::map<int, int> chainsPerLevel;
+};
+
+class GamePlayer final {
+public:
+    struct Limits {
+        int chainsPerLevel = 3000;
+        int framesWithoutProgress = 1800;  // 30 s of play
+    };
+
+    explicit GamePlayer(app::Application& application, Limits limits);
+
+    // Plays from wherever the program is until `lastLevel` has been won.
+    PlayOutcome PlayThrough(int lastLevel);
+
+private:
+    struct Screen {
+        nlohmann::ordered_json dump;
+        // Paths of interactable buttons, to tell a screen that moved on.
+        std::set<std::string> buttons;
+    };
+
+    Screen Look() const;
+    // What to press on this screen, if anything.
+    std::optional<std::string> PressTarget(const Screen& screen);
+    std::optional<std::string> RaisedControl(const Screen& screen);
+    std::optional<std::string> GoOnButton(const Screen& screen);
+    void Tap(const Screen& screen, const std::string& path);
+    // False, drawing nothing, while the board is not on screen.
+    bool Draw(const std::vector<BoardCell>& chain);
+    void Step();
+    int64_t Now() const;
+
+    level::GameModel* Game() const;
+    BoardLevels Board() const;
+    std::string Describe(const Screen& screen) const;
+
+    app::Application& _application;
+    Limits _limits;
+    // Arrows pressed, until they leave the screen.
+    std::set<std::string> _pressedArrows;
+    // When each go-on button was last pressed.
+    std::map<std::string, int64_t> _pressedAt;
+};
+
+}  // namespace app_tests
