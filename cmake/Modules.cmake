@@ -81,18 +81,23 @@ function(fernwick_executable target)
     _fernwick_common(${target})
 endfunction()
 
-# fernwick_tests(<target> [DEPS ...]): a GoogleTest executable from the current folder,
-# registered with CTest test by test.
+# fernwick_tests(<target> [TIMEOUT <seconds>] [DEPS ...]): a GoogleTest executable from
+# the current folder, registered with CTest test by test; TIMEOUT replaces the run's
+# default limit for each of its tests.
 function(fernwick_tests target)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
     fernwick_executable(${target} DEPS ${ARG_DEPS} GTest::gmock GTest::gtest_main)
     if(NOT TARGET ${target})
         return()
     endif()
     target_compile_definitions(${target} PRIVATE FERNWICK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         FERNWICK_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    set(_timeout)
+    if(ARG_TIMEOUT)
+        set(_timeout TIMEOUT ${ARG_TIMEOUT})
+    endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+        PROPERTIES ${_timeout} ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
 
 # fernwick_bench(<target> [DEPS ...]): a Google Benchmark executable from the current folder.

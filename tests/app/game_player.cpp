@@ -12,7 +12,7 @@
 #include "engine/render/draw_list.hpp"
 #include "game/frame/savegame/savegame.hpp"
 #include "game/gameplay/level/game_model.hpp"
-#include "game/gameplay/selection/chain_connect_result.hpp"
+#include "game/gameplay/core/chain_connect_result.hpp"
 
 namespace app_tests {
 
@@ -140,7 +140,9 @@ std::vector<BoardCell> BestChain(const BoardLevels& board, int targetLevel) {
             auto chain = PathSearch(board, {x, y}).Longest();
             if (chain.size() < 2) continue;
             const selection::ChainConnectResult result(level, static_cast<int>(chain.size()), true, targetLevel);
-            const std::tuple score{result.NumberOfFinalElements, result.FinalValue, NeighbourPairsAfter(board, chain, result.FinalValue == targetLevel ? 0 : result.FinalValue), chain.size()};
+            const bool goal = result.FinalValue == targetLevel;
+            const std::tuple score{goal ? result.NumberOfFinalElements : 0, result.FinalValue,
+                                   NeighbourPairsAfter(board, chain, goal ? 0 : result.FinalValue), chain.size()};
             if (best.empty() || score > bestScore) {
                 best = std::move(chain);
                 bestScore = score;

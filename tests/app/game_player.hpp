@@ -36,10 +36,11 @@ struct BoardCell {
     friend bool operator==(const BoardCell&, const BoardCell&) = default;
 };
 
-// The chain a greedy player draws: of each group of touching same-level elements,
-// its longest path (searched within a budget), and of those the one that makes the
-// most goal elements, then the highest element, then the longest. Empty when no two
-// neighbours share a level.
+// The chain a greedy player draws: from each start cell the longest path through
+// same-level neighbours (searched within a budget), and of those the one that makes
+// the most goal elements, then the highest element, then the one that leaves the
+// most neighbouring pairs, which keeps boards from locking up, then the longest.
+// Empty when no two neighbours share a level.
 std::vector<BoardCell> BestChain(const BoardLevels& board, int targetLevel);
 
 struct PlayOutcome {
