@@ -11,8 +11,8 @@
 #include "engine/input/ui_dump.hpp"
 #include "engine/render/draw_list.hpp"
 #include "game/frame/savegame/savegame.hpp"
-#include "game/gameplay/level/game_model.hpp"
 #include "game/gameplay/core/chain_connect_result.hpp"
+#include "game/gameplay/level/game_model.hpp"
 
 namespace app_tests {
 
