@@ -195,8 +195,9 @@ PlayOutcome GamePlayer::PlayThrough(int lastLevel) {
             if (board != boardAtLastChain) lastProgress = Now();
             const auto chain = BestChain(board, game->TargetLevel());
             if (chain.empty()) return failure("no chain on the board");
-            // The game may take input while the board is still hidden (behind the
-            // level-won panel as it leaves): a player waits until it shows.
+            // The game may take input while the board is hidden (behind the level-won
+            // panel as it leaves) or out of view (the slot machine's screen): a player
+            // waits until it shows.
             if (Draw(chain)) {
                 boardAtLastChain = board;
                 if (++chains > _limits.chainsPerLevel)
@@ -276,10 +277,12 @@ void GamePlayer::Tap(const Screen& screen, const std::string& path) {
 bool GamePlayer::Draw(const std::vector<BoardCell>& chain) {
     const auto roots = _application.Services().scenes.Roots();
     const auto list = engine::render::DrawList::Collect(roots);
+    const auto screenSize = _application.Services().screen.ReferenceSize();
+    const engine::gfx::Rect screen{0, 0, screenSize.x, screenSize.y};
     std::vector<engine::gfx::Vec2> points;
     for (const auto cell : chain) {
         const auto found = engine::input::FindTopmostNode(list, ElementNode(cell));
-        if (!found) return false;  // the board is not drawn as the game holds it: the watchdog will tell
+        if (!found || !screen.Contains(found->rect.Center())) return false;
         points.push_back(found->rect.Center());
     }
     auto& pointer = _application.Services().pointer;

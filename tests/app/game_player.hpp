@@ -75,7 +75,7 @@ private:
     std::optional<std::string> RaisedControl(const Screen& screen);
     std::optional<std::string> GoOnButton(const Screen& screen);
     void Tap(const Screen& screen, const std::string& path);
-    // False, drawing nothing, while the board is not on screen.
+    // False, drawing nothing, while the board is not in view.
     bool Draw(const std::vector<BoardCell>& chain);
     void Step();
     int64_t Now() const;

@@ -29,6 +29,10 @@ void SlotMachineController::Initialize() {
     // and closed for everyone who watches it from the game context.
     lifetime::OnDisposal(_disposer, [&model] { model.ResetScreenState(); });
     _disposer.Add(model.ShowSlotMachine().Subscribe([this](Unit) { Show(); }));
+    // The machine's first spin ends the slots tutorial: while it is here to take it,
+    // the tutorial holds the board.
+    auto& tutorialModel = _services.tutorialModel;
+    _disposer.Add(tutorialModel.RegisterPresenter(tutorialModel.SlotsTutorial()));
 }
 
 void SlotMachineController::Show() {
