@@ -23,9 +23,11 @@ constexpr int KBoardSize = 5;
 constexpr int KSearchBudget = 200;
 // How often the player looks at the screen for something to press: twice a second.
 constexpr int KLookEveryFrames = 30;
-// A go-on button is pressed again only after this many frames, in case the first
-// press came while its screen was still arriving.
+// A control is pressed again only after some frames, in case the first press came
+// while its screen was still arriving or was ignored; what a tutorial raises and
+// nothing takes yet (its screen is still to come) is tried every two seconds.
 constexpr int KPressAgainAfterFrames = 30;
+constexpr int KPressRaisedAgainAfterFrames = 120;
 // The buttons a player presses to go on, wherever they show.
 constexpr std::array<std::string_view, 4> KGoOnButtons{"acceptButton", "playButton", "nextButton", "closeButton"};
 
@@ -224,21 +226,14 @@ std::optional<std::string> GamePlayer::PressTarget(const Screen& screen) {
 }
 
 std::optional<std::string> GamePlayer::RaisedControl(const Screen& screen) {
-    std::set<std::string> arrows;
     for (const auto& node : screen.dump["nodes"]) {
-        if (node.value("active", false) && IsArrow(node["name"].get<std::string>()))
-            arrows.insert(node["path"].get<std::string>());
-    }
-    std::erase_if(_pressedArrows, [&arrows](const std::string& arrow) { return !arrows.contains(arrow); });
-    for (const auto& arrow : arrows) {
-        if (_pressedArrows.contains(arrow)) continue;
+        if (!node.value("active", false) || !IsArrow(node["name"].get<std::string>())) continue;
         // The control is the arrow's nearest ancestor that takes a press.
-        for (auto path = ParentPath(arrow); !path.empty(); path = ParentPath(path)) {
+        for (auto path = ParentPath(node["path"].get<std::string>()); !path.empty(); path = ParentPath(path)) {
             const auto* control = NodeAt(screen.dump, path);
             if (!control || !control->contains("interactable")) continue;
-            if (!Interactable(*control)) break;
-            _pressedArrows.insert(arrow);
-            return path;
+            if (Interactable(*control) && PressNow(path, KPressRaisedAgainAfterFrames)) return path;
+            break;
         }
     }
     return std::nullopt;
@@ -248,7 +243,6 @@ std::optional<std::string> GamePlayer::GoOnButton(const Screen& screen) {
     const auto* game = Game();
     const std::string marker =
         game ? "MapLevelView_" + std::to_string(game->CurrentLevel().Value()) + "/button" : std::string{};
-    const int64_t now = Now();
     const auto& nodes = screen.dump["nodes"];
     // Topmost first, as a finger finds them.
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
@@ -257,13 +251,16 @@ std::optional<std::string> GamePlayer::GoOnButton(const Screen& screen) {
         const auto name = (*node)["name"].get<std::string>();
         const bool goesOn = std::find(KGoOnButtons.begin(), KGoOnButtons.end(), name) != KGoOnButtons.end() ||
                             (!marker.empty() && engine::input::PathEndsWith(path, marker));
-        if (!goesOn) continue;
-        const auto pressed = _pressedAt.find(path);
-        if (pressed != _pressedAt.end() && now - pressed->second < KPressAgainAfterFrames) continue;
-        _pressedAt[path] = now;
-        return path;
+        if (goesOn && PressNow(path, KPressAgainAfterFrames)) return path;
     }
     return std::nullopt;
+}
+
+bool GamePlayer::PressNow(const std::string& path, int againAfterFrames) {
+    const auto pressed = _pressedAt.find(path);
+    if (pressed != _pressedAt.end() && Now() - pressed->second < againAfterFrames) return false;
+    _pressedAt[path] = Now();
+    return true;
 }
 
 void GamePlayer::Tap(const Screen& screen, const std::string& path) {

@@ -3,7 +3,8 @@
 // the screen through the UI dump, reads the board and the level from the game, and
 // plays with the pointer, one finger event a frame:
 // - whatever a tutorial raises (a node whose name holds "TutorialArrow", pointing
-//   at the control it belongs to) is pressed first, once for each time it shows;
+//   at the control it belongs to) is pressed first, again every two seconds while
+//   it shows;
 // - then the buttons a player presses to go on (consent, play, next, close) and the
 //   current level's marker on the map;
 // - otherwise, once the board takes input, it draws the best chain it sees.
@@ -74,6 +75,9 @@ private:
     std::optional<std::string> PressTarget(const Screen& screen);
     std::optional<std::string> RaisedControl(const Screen& screen);
     std::optional<std::string> GoOnButton(const Screen& screen);
+    // Whether `path` may be pressed now, not having been within `againAfterFrames`;
+    // if so, notes the press.
+    bool PressNow(const std::string& path, int againAfterFrames);
     void Tap(const Screen& screen, const std::string& path);
     // False, drawing nothing, while the board is not in view.
     bool Draw(const std::vector<BoardCell>& chain);
@@ -86,9 +90,7 @@ private:
 
     app::Application& _application;
     Limits _limits;
-    // Arrows pressed, until they leave the screen.
-    std::set<std::string> _pressedArrows;
-    // When each go-on button was last pressed.
+    // When each control was last pressed.
     std::map<std::string, int64_t> _pressedAt;
 };
 
