@@ -24,12 +24,20 @@ constexpr int KSearchBudget = 200;
 // How often the player looks at the screen for something to press: twice a second.
 constexpr int KLookEveryFrames = 30;
 // A control is pressed again only after some frames, in case the first press came
-// while its screen was still arriving or was ignored; what a tutorial raises and
-// nothing takes yet (its screen is still to come) is tried every two seconds.
+// while its screen was still arriving or was ignored. What a tutorial raises is
+// pressed again after two seconds (a booster's first press may buy it, the second
+// picks it up), but only twice a level: a raised control whose screen is not in the
+// game yet leads nowhere, and a player stops following it.
 constexpr int KPressAgainAfterFrames = 30;
 constexpr int KPressRaisedAgainAfterFrames = 120;
+constexpr int KRaisedPressesPerLevel = 2;
 // The buttons a player presses to go on, wherever they show.
-constexpr std::array<std::string_view, 4> KGoOnButtons{"acceptButton", "playButton", "nextButton", "closeButton"};
+constexpr std::array<std::string_view, 7> KGoOnButtons{"acceptButton", "playButton", "nextButton", "continueButton",
+                                                     "buyButton",    "useButton",  "closeButton"};
+
+// The use overlay's explanation rows, one per booster, named by the booster; the
+// row of the booster in hand is the one shown.
+constexpr std::string_view KBoosterExplanations = "BoosterUseOverlayView/explanationPanel/boosterOverlays/";
 
 bool IsArrow(std::string_view name) {
     std::string lower(name);
@@ -175,6 +183,7 @@ PlayOutcome GamePlayer::PlayThrough(int lastLevel) {
             if (level > 0) outcome.chainsPerLevel[level] = chains;
             level = game->CurrentLevel().Value();
             chains = 0;
+            _raisedPressesThisLevel.clear();
             lastProgress = Now();
         }
         if (game && game->HighestUnlockedLevel().Value() > lastLevel) {
@@ -191,7 +200,8 @@ PlayOutcome GamePlayer::PlayThrough(int lastLevel) {
                 continue;
             }
         }
-        if (game && game->ElementInteractionAllowed().Value()) {
+        // A booster in hand takes the board's input in place of chains.
+        if (game && game->ElementInteractionAllowed().Value() && !BoosterInHand(screen)) {
             const auto board = Board();
             // A chain that was refused leaves the board as it was.
             if (board != boardAtLastChain) lastProgress = Now();
@@ -222,7 +232,35 @@ GamePlayer::Screen GamePlayer::Look() const {
 
 std::optional<std::string> GamePlayer::PressTarget(const Screen& screen) {
     if (auto raised = RaisedControl(screen)) return raised;
-    return GoOnButton(screen);
+    if (auto goOn = GoOnButton(screen)) return goOn;
+    return BoosterToPutBack(screen);
+}
+
+std::optional<std::string> GamePlayer::BoosterInHand(const Screen& screen) const {
+    for (const auto& node : screen.dump["nodes"]) {
+        const auto path = node["path"].get<std::string>();
+        const auto rows = path.find(KBoosterExplanations);
+        if (rows == std::string::npos || !node.value("active", false)) continue;
+        const auto name = path.substr(rows + KBoosterExplanations.size());
+        if (!name.empty() && name.find('/') == std::string::npos) return name;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> GamePlayer::BoosterToPutBack(const Screen& screen) {
+    const auto booster = BoosterInHand(screen);
+    if (!booster) return std::nullopt;
+    for (const auto& node : screen.dump["nodes"]) {
+        if (node["name"] == "useButton" && node.value("active", false)) return std::nullopt;
+    }
+    const auto& nodes = screen.dump["nodes"];
+    for (const auto& node : nodes) {
+        const auto path = node["path"].get<std::string>();
+        if (engine::input::PathEndsWith(path, "BoosterView_" + *booster) && Interactable(node) &&
+            Reachable(screen, path) && PressNow(path, KPressAgainAfterFrames))
+            return path;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> GamePlayer::RaisedControl(const Screen& screen) {
@@ -232,7 +270,12 @@ std::optional<std::string> GamePlayer::RaisedControl(const Screen& screen) {
         for (auto path = ParentPath(node["path"].get<std::string>()); !path.empty(); path = ParentPath(path)) {
             const auto* control = NodeAt(screen.dump, path);
             if (!control || !control->contains("interactable")) continue;
-            if (Interactable(*control) && PressNow(path, KPressRaisedAgainAfterFrames)) return path;
+            auto& presses = _raisedPressesThisLevel[path];
+            if (Interactable(*control) && presses < KRaisedPressesPerLevel && Reachable(screen, path) &&
+                PressNow(path, KPressRaisedAgainAfterFrames)) {
+                ++presses;
+                return path;
+            }
             break;
         }
     }
@@ -251,9 +294,24 @@ std::optional<std::string> GamePlayer::GoOnButton(const Screen& screen) {
         const auto name = (*node)["name"].get<std::string>();
         const bool goesOn = std::find(KGoOnButtons.begin(), KGoOnButtons.end(), name) != KGoOnButtons.end() ||
                             (!marker.empty() && engine::input::PathEndsWith(path, marker));
-        if (goesOn && PressNow(path, KPressAgainAfterFrames)) return path;
+        if (goesOn && Reachable(screen, path) && PressNow(path, KPressAgainAfterFrames)) return path;
     }
     return std::nullopt;
+}
+
+bool GamePlayer::Reachable(const Screen& screen, const std::string& path) const {
+    const auto point = Centre((*NodeAt(screen.dump, path))["rect"]);
+    const auto size = _application.Services().screen.ReferenceSize();
+    if (!engine::gfx::Rect{0, 0, size.x, size.y}.Contains(point)) return false;
+    const auto& nodes = screen.dump["nodes"];
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        if (!node->contains("interactable")) continue;
+        const auto& rect = (*node)["rect"];
+        const engine::gfx::Rect area{rect[0].get<float>(), rect[1].get<float>(), rect[2].get<float>(),
+                                     rect[3].get<float>()};
+        if (area.Contains(point)) return (*node)["path"] == path;
+    }
+    return false;
 }
 
 bool GamePlayer::PressNow(const std::string& path, int againAfterFrames) {

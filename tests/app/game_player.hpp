@@ -3,10 +3,14 @@
 // the screen through the UI dump, reads the board and the level from the game, and
 // plays with the pointer, one finger event a frame:
 // - whatever a tutorial raises (a node whose name holds "TutorialArrow", pointing
-//   at the control it belongs to) is pressed first, again every two seconds while
-//   it shows;
-// - then the buttons a player presses to go on (consent, play, next, close) and the
-//   current level's marker on the map;
+//   at the control it belongs to) is pressed first, again after two seconds while
+//   it shows, at most twice a level;
+// - a control is pressed only where a finger reaches it: on the screen, with no
+//   other control (a popup's dimmer) drawn over it;
+// - then the buttons a player presses to go on (consent, play, next, continue,
+//   buy, use, close) and the current level's marker on the map;
+// - a booster in hand that asks for taps on elements is put back (its button
+//   pressed again), and no chain is drawn while one is in hand;
 // - otherwise, once the board takes input, it draws the best chain it sees.
 // It gives up, saying why, on a board with no chain, a level not won within its
 // chain budget, or a screen where nothing has moved on for half a minute.
@@ -75,6 +79,12 @@ private:
     std::optional<std::string> PressTarget(const Screen& screen);
     std::optional<std::string> RaisedControl(const Screen& screen);
     std::optional<std::string> GoOnButton(const Screen& screen);
+    std::optional<std::string> BoosterToPutBack(const Screen& screen);
+    // The name of the booster whose use the screen explains, if any.
+    std::optional<std::string> BoosterInHand(const Screen& screen) const;
+    // Whether a finger on the centre of the control at `path` reaches it: the centre
+    // is on the screen and no other control is drawn over it there.
+    bool Reachable(const Screen& screen, const std::string& path) const;
     // Whether `path` may be pressed now, not having been within `againAfterFrames`;
     // if so, notes the press.
     bool PressNow(const std::string& path, int againAfterFrames);
@@ -92,6 +102,8 @@ private:
     Limits _limits;
     // When each control was last pressed.
     std::map<std::string, int64_t> _pressedAt;
+    // How often each raised control was pressed in the current level.
+    std::map<std::string, int> _raisedPressesThisLevel;
 };
 
 }  // namespace app_tests

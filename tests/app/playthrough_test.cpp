@@ -32,11 +32,10 @@ TEST(Playthrough, ANewGameIsPlayedToItsLastLevel) {
         lastLevel = application.Game().Application().Resolve<configs::LevelConfig>()->MaxLevel();
         GamePlayer player(application, {});
         const auto outcome = player.PlayThrough(lastLevel);
+        for (const auto& [level, chains] : outcome.chainsPerLevel)
+            std::cout << "level " << level << ": " << chains << " chains\n";
         ASSERT_EQ(outcome.failure, "");
-        for (int level = 1; level <= lastLevel; ++level) {
-            ASSERT_TRUE(outcome.chainsPerLevel.contains(level)) << level;
-            std::cout << "level " << level << ": " << outcome.chainsPerLevel.at(level) << " chains\n";
-        }
+        for (int level = 1; level <= lastLevel; ++level) ASSERT_TRUE(outcome.chainsPerLevel.contains(level)) << level;
     }
     // Quitting saved the whole road.
     EXPECT_EQ(device.ReadJson("savegame.json")["Progress"]["HighestUnlockedLevel"], lastLevel + 1);
