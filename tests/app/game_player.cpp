@@ -12,6 +12,7 @@
 #include "engine/render/draw_list.hpp"
 #include "game/frame/savegame/savegame.hpp"
 #include "game/gameplay/core/chain_connect_result.hpp"
+#include "game/gameplay/core/i_upgrade_model.hpp"
 #include "game/gameplay/level/game_model.hpp"
 
 namespace app_tests {
@@ -35,6 +36,10 @@ constexpr int KRaisedPressesPerLevel = 2;
 constexpr std::array<std::string_view, 7> KGoOnButtons{"acceptButton", "playButton", "nextButton", "continueButton",
                                                      "buyButton",    "useButton",  "closeButton"};
 
+// Where a ready upgrade is made: the popup's button once it is open, else the HUD's
+// button that opens it.
+constexpr std::array<std::string_view, 2> KUpgradeButtons{"UpgradesPopupView/Content/upgradeButton",
+                                                          "hudCanvasGroup/upgradeButton"};
 // The use overlay's explanation rows, one per booster, named by the booster; the
 // row of the booster in hand is the one shown.
 constexpr std::string_view KBoosterExplanations = "BoosterUseOverlayView/explanationPanel/boosterOverlays/";
@@ -232,8 +237,25 @@ GamePlayer::Screen GamePlayer::Look() const {
 
 std::optional<std::string> GamePlayer::PressTarget(const Screen& screen) {
     if (auto raised = RaisedControl(screen)) return raised;
+    if (auto upgrade = UpgradeButton(screen)) return upgrade;
     if (auto goOn = GoOnButton(screen)) return goOn;
     return BoosterToPutBack(screen);
+}
+
+std::optional<std::string> GamePlayer::UpgradeButton(const Screen& screen) {
+    auto context = _application.Game().Scenes().GameContext();
+    if (!context) return std::nullopt;
+    const auto upgrades = context->Resolve<upgrades::IUpgradeModel>();
+    if (!upgrades->UpgradeReady().Value() || !upgrades->CurrentUpgradeUnlocked().Value()) return std::nullopt;
+    for (const auto suffix : KUpgradeButtons) {
+        for (const auto& node : screen.dump["nodes"]) {
+            const auto path = node["path"].get<std::string>();
+            if (engine::input::PathEndsWith(path, suffix) && Interactable(node) && Reachable(screen, path) &&
+                PressNow(path, KPressAgainAfterFrames))
+                return path;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> GamePlayer::BoosterInHand(const Screen& screen) const {

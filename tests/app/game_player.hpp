@@ -7,6 +7,8 @@
 //   it shows, at most twice a level;
 // - a control is pressed only where a finger reaches it: on the screen, with no
 //   other control (a popup's dimmer) drawn over it;
+// - an upgrade, as soon as the game shows it ready: the HUD's upgrade button, then
+//   the popup's;
 // - then the buttons a player presses to go on (consent, play, next, continue,
 //   buy, use, close) and the current level's marker on the map;
 // - a booster in hand that asks for taps on elements is put back (its button
@@ -58,7 +60,7 @@ struct PlayOutcome {
 class GamePlayer final {
 public:
     struct Limits {
-        int chainsPerLevel = 3000;
+        int chainsPerLevel = 500;
         int framesWithoutProgress = 1800;  // 30 s of play
     };
 
@@ -79,6 +81,7 @@ private:
     std::optional<std::string> PressTarget(const Screen& screen);
     std::optional<std::string> RaisedControl(const Screen& screen);
     std::optional<std::string> GoOnButton(const Screen& screen);
+    std::optional<std::string> UpgradeButton(const Screen& screen);
     std::optional<std::string> BoosterToPutBack(const Screen& screen);
     // The name of the booster whose use the screen explains, if any.
     std::optional<std::string> BoosterInHand(const Screen& screen) const;
