@@ -12,6 +12,7 @@
 #include "engine/platform/live_wallpaper_starter.hpp"
 #include "engine/platform/platform_info.hpp"
 #include "game/collection/wallpapers/wallpaper_service.hpp"
+#include "game/gameplay/config/config_loader.hpp"
 #include "game/collection/wallpapers/wallpaper_sprite_service.hpp"
 #include "tests/support/headless_world.hpp"
 
@@ -209,6 +210,23 @@ TEST(WallpaperSpriteServiceTest, NamesAndPicturesComeFromTheWelcomeConfigTheChap
     // Asking twice in one run gives the same load, finished or not.
     EXPECT_EQ(sprites.GetSpriteWallpaper({0, -1}).Id(), sprites.GetSpriteWallpaper({0, -1}).Id());
     EXPECT_EQ(config.UnlockWallpapersLevel(), 4);
+}
+
+// What a card shows is what installs: every shipped wallpaper's preview is its full
+// picture, painted smaller.
+TEST(WallpaperSpriteServiceTest, EveryShippedWallpaperPreviewsThePictureItInstalls) {
+    const auto content = std::filesystem::path(FERNWICK_SOURCE_DIR) / "content";
+    const auto levels = configs::ConfigLoader::LoadLevelConfig(content);
+    const auto config = WallpaperConfig::Load(content);
+    engine::assets::AssetLoader loader;
+    const WallpaperSpriteService sprites(config, levels, loader);
+    std::vector<WallpaperItemData> keys{{0, -1}};
+    for (int chapter = 1; chapter <= static_cast<int>(levels.Chapters().size()); ++chapter)
+        for (int index = -1; index < configs::LevelConfig::LevelsPerChapter; ++index) keys.push_back({chapter, index});
+    for (const auto key : keys) {
+        EXPECT_EQ(sprites.GetPreviewSprite(key).Id(), sprites.GetSpriteWallpaper(key).Id())
+            << key.Chapter << ", " << key.LevelIndex;
+    }
 }
 
 }  // namespace
