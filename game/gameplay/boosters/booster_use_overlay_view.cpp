@@ -1,6 +1,7 @@
 #include "game/gameplay/boosters/booster_use_overlay_view.hpp"
 
 #include "game/frame/views/view_builder.hpp"
+#include "game/gameplay/boosters/booster_label.hpp"
 #include "game/gameplay/boosters/booster_names.hpp"
 
 namespace boosters {
@@ -16,14 +17,6 @@ constexpr float KDimmerAlpha = 0.3f;
 constexpr Vec2 KPanelPosition{0, 530};
 constexpr Vec2 KPanelSize{720, 330};
 
-engine::ui::Text& AddLine(engine::scene::Node& parent, std::string name, float size, Vec2 position, Vec2 box) {
-    auto& text = views::AddText(parent, std::move(name), "", size, position, box);
-    text.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
-    text.color = Color::Black();
-    text.raycastTarget = false;
-    return text;
-}
-
 }  // namespace
 
 std::shared_ptr<engine::scene::Node> BoosterUseOverlayView::Create(engine::assets::ArtKit& art) {
@@ -38,8 +31,8 @@ std::shared_ptr<engine::scene::Node> BoosterUseOverlayView::Create(engine::asset
     for (size_t i = 0; i < KBoosterTypes.size(); ++i) {
         const BoosterType type = KBoosterTypes[i];
         auto& row = views::AddStretched(rows, BoosterTypeName(type)).GetNode();
-        overlays[i] = {type, &row, &AddLine(row, "title", 52, {0, 115}, {660, 64}),
-                       &AddLine(row, "description", 32, {0, 20}, {680, 130})};
+        overlays[i] = {type, &row, &AddBoosterLabel(row, "title", 52, {0, 115}, {660, 64}),
+                       &AddBoosterLabel(row, "description", 32, {0, 20}, {680, 130})};
     }
     auto& use = views::AddButton(panel, art, "useButton", "button/green", "Use", {0, -105}, {320, 95});
     root->AddComponent<BoosterUseOverlayView>(Parts{*root->GetComponent<engine::scene::Canvas>(), overlays, use});

@@ -6,25 +6,18 @@
 #include "game/frame/views/view_builder.hpp"
 #include "game/frame/views/view_parts.hpp"
 #include "game/frame/views/view_tweens.hpp"
+#include "game/gameplay/boosters/booster_label.hpp"
 
 namespace boosters {
 
 namespace {
 
-using engine::gfx::Color;
 using engine::gfx::Vec2;
 
 constexpr Vec2 KContentSize{860, 1060};
 constexpr double KCheckmarkTime = 0.5;
 constexpr float KCheckmarkStartScale = 5;
 constexpr float KCheckmarkEndScale = 1.2f;
-
-engine::ui::Text& AddLabel(engine::scene::Node& parent, std::string name, float size, Vec2 position, Vec2 box) {
-    auto& text = views::AddText(parent, std::move(name), "", size, position, box);
-    text.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
-    text.color = Color::Black();
-    return text;
-}
 
 template <class T>
 void Set(const std::weak_ptr<T>& part, auto apply) {
@@ -39,12 +32,12 @@ std::shared_ptr<engine::scene::Node> BuyBoosterPopupView::Create(engine::assets:
     auto& view = root->AddComponent<BuyBoosterPopupView>();
     view.FindParts();
 
-    view._boosterName = views::WeakOf(AddLabel(content, "boosterName", 72, {0, 410}, {760, 110}));
+    view._boosterName = views::WeakOf(AddBoosterLabel(content, "boosterName", 72, {0, 410}, {760, 110}));
     auto& icon = views::AddRect(content, "boosterIcon", {0, 170}, {300, 300}).GetNode().AddComponent<engine::ui::Image>();
     icon.preserveAspect = true;
     icon.raycastTarget = false;
     view._boosterIcon = views::WeakOf(icon);
-    view._boosterDescription = views::WeakOf(AddLabel(content, "boosterDescription", 44, {0, -90}, {760, 200}));
+    view._boosterDescription = views::WeakOf(AddBoosterLabel(content, "boosterDescription", 44, {0, -90}, {760, 200}));
 
     auto& buy = views::AddButton(content, art, "buyButton", "button/green", "", {0, -350}, {440, 150});
     view._buyButton = views::WeakOf(buy);
