@@ -78,6 +78,12 @@ ScriptAction ParseLine(std::string_view text, int line) {
         action.kind = ScriptActionKind::Back;
         return action;
     }
+    if (verb == "debug") {
+        if (arguments.empty()) Fail(line, "\"debug\" needs a command after it");
+        action.kind = ScriptActionKind::Debug;
+        for (const auto word : arguments) action.command += (action.command.empty() ? "" : " ") + std::string(word);
+        return action;
+    }
     if (auto kind = WindowKind(verb)) {
         if (!arguments.empty()) Fail(line, Quoted(verb) + " takes nothing after it");
         action.kind = *kind;

@@ -4,6 +4,7 @@
 //   <frame> down|move|up <node>|<x> <y>
 //   <frame> key back
 //   <frame> minimize | restore | quit
+//   <frame> debug <words>            a command for a debug build's tools (AppEvents)
 // `#` starts a comment; blank lines are ignored. Points are reference pixels of the
 // portrait screen, origin top-left. A node is a name or a path of names joined by
 // "/" that matches the end of a node's path. Loading checks every line and throws
@@ -20,7 +21,7 @@
 
 namespace engine::input {
 
-enum class ScriptActionKind { Tap, Down, Move, Up, Back, Minimize, Restore, Quit };
+enum class ScriptActionKind { Tap, Down, Move, Up, Back, Minimize, Restore, Quit, Debug };
 
 struct ScriptAction {
     int64_t frame = 0;
@@ -28,6 +29,7 @@ struct ScriptAction {
     std::string node;  // the pointer's target; empty: `point` is the target
     gfx::Vec2 point;
     int line = 0;  // where it was written, for messages
+    std::string command;  // a debug line's words, one space apart
     friend bool operator==(const ScriptAction&, const ScriptAction&) = default;
 };
 

@@ -22,6 +22,7 @@ void InputScriptPlayer::Play(const ScriptAction& action) {
         case ScriptActionKind::Minimize: _events.Minimize(); return;
         case ScriptActionKind::Restore: _events.Restore(); return;
         case ScriptActionKind::Quit: _events.RequestQuit(); return;
+        case ScriptActionKind::Debug: _events.SendDebugCommand(action.command); return;
         default: break;
     }
     gfx::Vec2 point = action.point;

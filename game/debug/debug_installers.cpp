@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_loader.hpp"
 #include "engine/di/context.hpp"
+#include "engine/input/app_events.hpp"
 #include "engine/platform/i_clipboard.hpp"
 #include "engine/platform/i_player_prefs.hpp"
 #include "engine/render/sdl/sdl_overlays.hpp"
@@ -9,6 +10,7 @@
 #include "game/debug/cheats_initializer.hpp"
 #include "game/debug/debug_panel.hpp"
 #include "game/debug/debug_panel_view.hpp"
+#include "game/debug/debug_script_commands.hpp"
 #include "game/debug/gameplay_cheats.hpp"
 #include "game/debug/project_cheats.hpp"
 #include "game/debug/push_notification_cheats.hpp"
@@ -55,6 +57,12 @@ void ProjectDebugInstaller::InstallBindings(Context& context) {
         .Bind<DebugPanelView>([](Context& c) {
             return std::make_shared<DebugPanelView>(*c.Resolve<DebugPanel>(),
                                                     *c.Resolve<engine::render::sdl::SdlOverlays>());
+        })
+        .AsSelf();
+    context
+        .Bind<DebugScriptCommands>([](Context& c) {
+            return std::make_shared<DebugScriptCommands>(*c.Resolve<DebugPanel>(),
+                                                         *c.Resolve<engine::input::AppEvents>());
         })
         .AsSelf();
     BindInitializer(context, [](Context&) { return Containers{std::make_shared<ProjectCheats>()}; });

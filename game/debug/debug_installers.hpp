@@ -6,7 +6,8 @@
 
 namespace cheats {
 
-// Application context: the panel (DebugPanel), its view over the window and ProjectCheats.
+// Application context: the panel (DebugPanel), its view over the window, the input
+// scripts' debug lines and ProjectCheats.
 class ProjectDebugInstaller final : public engine::di::Installer {
 public:
     void InstallBindings(engine::di::Context& context) override;

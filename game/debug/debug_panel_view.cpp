@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui/backends/imgui_impl_sdl.h>
 
+#include <algorithm>
 #include <string>
 
 namespace cheats {
@@ -13,6 +14,9 @@ constexpr const char* KWindowTitle = "Debug";
 constexpr const char* KQuestionTitle = "Are you sure?";
 // A range this wide is typed in rather than slid.
 constexpr double KWidestSlider = 1000;
+// The panel is laid out for a window this tall and grows with taller ones.
+constexpr float KReferenceHeight = 960;
+constexpr float KLabelWidthInLetters = 14;
 
 bool IsPointerEvent(Uint32 type) {
     return type == SDL_MOUSEMOTION || type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP ||
@@ -59,6 +63,12 @@ void DebugPanelView::Start(SDL_Window& window, SDL_Renderer& renderer) {
     _imgui = ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // the panel leaves no file behind
     ImGui::StyleColorsDark();
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(&window, &width, &height);
+    const float scale = std::max(1.0f, static_cast<float>(height) / KReferenceHeight);
+    ImGui::GetStyle().ScaleAllSizes(scale);
+    ImGui::GetIO().FontGlobalScale = scale;
     ImGui_ImplSDL2_InitForSDLRenderer(&window);
     _painter = std::make_unique<ImGuiSdlPainter>(renderer);
 }
@@ -68,13 +78,16 @@ void DebugPanelView::Draw(SDL_Window& window, SDL_Renderer& renderer) {
     if (!_imgui) Start(window, renderer);
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
-    ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(380, 520), ImGuiCond_FirstUseEver);
+    const float scale = ImGui::GetIO().FontGlobalScale;
+    ImGui::SetNextWindowPos(ImVec2(10 * scale, 10 * scale), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(440 * scale, 560 * scale), ImGuiCond_FirstUseEver);
     if (ImGui::Begin(KWindowTitle)) {
+        ImGui::PushItemWidth(-ImGui::GetFontSize() * KLabelWidthInLetters);
         for (const auto& category : _panel.Categories()) {
             if (!ImGui::CollapsingHeader(category.name.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) continue;
             for (const DebugPanel::Field* field : category.fields) DrawField(*field);
         }
+        ImGui::PopItemWidth();
     }
     ImGui::End();
     DrawQuestion();

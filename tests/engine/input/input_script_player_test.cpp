@@ -105,11 +105,13 @@ TEST_F(InputScriptPlayerTest, KeyAndWindowActionsReachTheAppStreams) {
     scope.Add(events.Minimized().Subscribe(record("minimized")));
     scope.Add(events.Restored().Subscribe(record("restored")));
     scope.Add(events.QuitRequested().Subscribe(record("quit")));
+    scope.Add(events.DebugCommands().Subscribe([&heard](const std::string& command) { heard.push_back(command); }));
     // A second minimise while minimised, or a restore while shown, is no change.
-    auto player = Player("1 key back\n1 restore\n2 minimize\n2 minimize\n3 restore\n4 quit\n");
+    auto player =
+        Player("1 key back\n1 restore\n2 minimize\n2 minimize\n3 restore\n3 debug GimmeMoney\n4 quit\n");
     for (int frame = 1; frame <= 4; ++frame) player.InjectFrame(frame);
 
-    EXPECT_EQ(heard, (std::vector<std::string>{"back", "minimized", "restored", "quit"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"back", "minimized", "restored", "GimmeMoney", "quit"}));
 }
 
 TEST(NodeLookupTest, PathSuffixesMatchWholeNames) {

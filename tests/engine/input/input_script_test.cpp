@@ -24,17 +24,19 @@ TEST(InputScriptTest, ParsesEveryActionWithNodesPointsCommentsAndBlankLines) {
         "  20\tkey back\r\n"
         "30 minimize\n"
         "31 restore\n"
+        "35 debug  TimeScale   0.5\n"
         "40 quit");
 
     const std::vector<ScriptAction> expected{
-        {10, ScriptActionKind::Tap, "MapChapterView/levelButton", {}, 3},
-        {12, ScriptActionKind::Down, "", {540, 960.5f}, 4},
-        {13, ScriptActionKind::Move, "playButton", {}, 5},
-        {14, ScriptActionKind::Up, "", {0, 1920}, 6},
-        {20, ScriptActionKind::Back, "", {}, 7},
-        {30, ScriptActionKind::Minimize, "", {}, 8},
-        {31, ScriptActionKind::Restore, "", {}, 9},
-        {40, ScriptActionKind::Quit, "", {}, 10},
+        {10, ScriptActionKind::Tap, "MapChapterView/levelButton", {}, 3, ""},
+        {12, ScriptActionKind::Down, "", {540, 960.5f}, 4, ""},
+        {13, ScriptActionKind::Move, "playButton", {}, 5, ""},
+        {14, ScriptActionKind::Up, "", {0, 1920}, 6, ""},
+        {20, ScriptActionKind::Back, "", {}, 7, ""},
+        {30, ScriptActionKind::Minimize, "", {}, 8, ""},
+        {31, ScriptActionKind::Restore, "", {}, 9, ""},
+        {35, ScriptActionKind::Debug, "", {}, 10, "TimeScale 0.5"},
+        {40, ScriptActionKind::Quit, "", {}, 11, ""},
     };
     EXPECT_EQ(script.Actions(), expected);
 }
@@ -80,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, InputScriptBadLineTest,
                                            BadLine{"7 up nan 2", "node name or a point"},
                                            BadLine{"7 key home", "key back"},
                                            BadLine{"7 key", "key back"},
-                                           BadLine{"7 quit now", "takes nothing"}));
+                                           BadLine{"7 quit now", "takes nothing"},
+                                           BadLine{"7 debug", "needs a command"}));
 
 TEST(InputScriptTest, BinaryBytesInABadLineAreShownEscapedInsteadOfCuttingTheMessage) {
     using namespace std::string_literals;
