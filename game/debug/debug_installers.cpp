@@ -7,6 +7,7 @@
 #include "engine/platform/i_player_prefs.hpp"
 #include "engine/render/sdl/sdl_overlays.hpp"
 #include "engine/time/i_device_clock.hpp"
+#include "game/collection/wallpapers/chest_model.hpp"
 #include "game/debug/cheats_initializer.hpp"
 #include "game/debug/debug_panel.hpp"
 #include "game/debug/debug_panel_view.hpp"
@@ -75,7 +76,8 @@ void GameContextDebugInstaller::InstallBindings(Context& context) {
             std::make_shared<VibrationCheats>(*c.Resolve<vibration::IVibrationService>(),
                                               *c.Resolve<vibration::VibrationConfig>()),
             std::make_shared<ResourcesCheats>(*c.Resolve<resources::IResourcesService>(),
-                                              *c.Resolve<persistence::ISlotsPersistence>()),
+                                              *c.Resolve<persistence::ISlotsPersistence>(),
+                                              *c.Resolve<wallpapers::IChestModel>()),
             std::make_shared<SavegameCheats>(SavegameCheats::Services{
                 *c.Resolve<savegame::ISavegameService>(), *c.Resolve<scenes::ISceneLoadingService>(),
                 *c.Resolve<engine::platform::IClipboard>(), *c.Resolve<engine::platform::IPlayerPrefs>(),

@@ -10,6 +10,7 @@
 #include "engine/platform/log_capture.hpp"
 #include "engine/platform/text_file.hpp"
 #include "engine/rx/message_broker.hpp"
+#include "game/collection/wallpapers/chest_model.hpp"
 #include "game/debug/debug_panel.hpp"
 #include "game/debug/savegame_cheats.hpp"
 #include "game/frame/pause/i_pause_service.hpp"
@@ -77,7 +78,7 @@ TEST(CheatsTest, EachContextsOptionsComeAndGoWithIt) {
     EXPECT_EQ(world.Panel().Find("GimmeMoney"), nullptr);
     world.ReachGameplay();
     for (const char* name : {"TimeScale", "VibrationTypeIos", "VibrateDurationAndroid", "VibrateAmplitudeAndroid",
-                             "GimmeMoney", "GimmeSpins", "CopySavegameToClipboard", "ResetSavegame", "QuickSave",
+                             "GimmeMoney", "GimmeSpins", "GetChest", "CopySavegameToClipboard", "ResetSavegame", "QuickSave",
                              "QuickLoad", "ScheduleTestNotificationIn10Seconds", "PreviousLevel", "NextLevel",
                              "WinLevel", "GiveMeBoosters", "CompleteUpgrade", "ToggleUi"})
         EXPECT_NE(world.Panel().Find(name), nullptr) << name;
@@ -155,6 +156,23 @@ TEST(CheatsTest, ResourceOptionsGrantCoinsAndSpinsAtOnce) {
 
     world.lifecycle.SetPaused(true);  // minimising saves
     EXPECT_EQ(world.SavedGame().at("Resources").at("Coins").get<uint32_t>(), coinsBefore + 10000);
+}
+
+TEST(CheatsTest, GetChestOpensAWallpaperChestWithoutPaying) {
+    DebugWorld world("chest");
+    world.ReachWelcome();
+    auto chest = world.Game<wallpapers::IChestModel>();
+    auto coins = world.Game<resources::IResourcesService>();
+    world.Panel().Press("GimmeMoney");
+    const uint32_t before = coins->Coins().Value();
+    int opened = 0;
+    auto counting = chest->ChestOpened().Subscribe([&](const std::vector<wallpapers::ChestRewardData>&) { ++opened; });
+
+    world.Panel().Press("GetChest");
+    world.RunFrames(2);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(coins->Coins().Value(), before) << "nothing paid";
+    counting->Dispose();
 }
 
 TEST(CheatsTest, TheSaveGoesToTheClipboardAsIndentedJsonOfTheCurrentGame) {
