@@ -1,6 +1,8 @@
 #include "engine/assets/picture_cache.hpp"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -38,12 +40,49 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+// The cache folder is the player's to meddle with: a pipe there would hold a painter
+// for ever and a link could lead anywhere, so only a regular file is opened, and a
+// pipe is opened without waiting for a writer only to be turned away.
+File OpenRegularForReading(const std::filesystem::path& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    File file(::fdopen(descriptor, "rb"));
+    if (!file) ::close(descriptor);
+    return file;
+}
+
+constexpr std::string_view KTemporaryMark = ".picture.tmp-";
+// mkstemp's six random characters.
+constexpr size_t KTemporaryRandomLength = 6;
+
 bool ReadAll(std::FILE* file, void* into, size_t size) { return std::fread(into, 1, size, file) == size; }
 
 }  // namespace
 
 PictureCache::PictureCache(std::filesystem::path folder, uint32_t version)
-    : _folder(std::move(folder)), _version(version) {}
+    : _folder(std::move(folder)), _version(version) {
+    RemoveStaleTemporaries();
+}
+
+void PictureCache::RemoveStaleTemporaries() const {
+    if (_folder.empty()) return;
+    std::error_code error;
+    std::vector<std::filesystem::path> stale;
+    for (std::filesystem::directory_iterator it(_folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const auto mark = name.rfind(KTemporaryMark);
+        std::error_code typeError;
+        if (mark != std::string::npos && name.size() == mark + KTemporaryMark.size() + KTemporaryRandomLength &&
+            it->symlink_status(typeError).type() == std::filesystem::file_type::regular)
+            stale.push_back(it->path());
+    }
+    for (const auto& file : stale) std::filesystem::remove(file, error);
+}
 
 std::filesystem::path PictureCache::FileOf(const std::string& key) const {
     if (_folder.empty()) return {};
@@ -54,7 +93,7 @@ std::filesystem::path PictureCache::FileOf(const std::string& key) const {
 
 std::optional<gfx::Bitmap> PictureCache::Read(const std::string& key, int width, int height) const {
     if (_folder.empty() || width <= 0 || height <= 0 || width > KMaximumSide || height > KMaximumSide) return {};
-    const File file(std::fopen(FileOf(key).c_str(), "rb"));
+    const File file = OpenRegularForReading(FileOf(key));
     if (!file) return {};
     Header header{};
     if (!ReadAll(file.get(), &header, sizeof header) || header.magic != KMagic || header.version != _version ||
@@ -76,7 +115,7 @@ void PictureCache::Write(const std::string& key, const gfx::Bitmap& bitmap) cons
     std::error_code error;
     std::filesystem::create_directories(_folder, error);
     const std::filesystem::path target = FileOf(key);
-    std::string pattern = target.string() + ".tmp-XXXXXX";
+    std::string pattern = target.string() + ".tmp-" + std::string(KTemporaryRandomLength, 'X');
     const int descriptor = ::mkstemp(pattern.data());
     if (descriptor < 0) return;
     File file(::fdopen(descriptor, "wb"));

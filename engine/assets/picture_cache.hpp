@@ -6,6 +6,9 @@
 // reads as nothing: the caller paints the picture afresh and writes it again. A
 // file is replaced by renaming a finished one over it, so a reader never sees
 // half of one. Reading and writing different keys from several threads is safe.
+// Only regular files are read (a pipe, link or device at a picture's path reads as
+// nothing), and the temporary files of writes cut off by a kill are removed when
+// the cache is made.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -19,6 +22,7 @@ class PictureCache final {
 public:
     // No folder: nothing is kept.
     PictureCache() = default;
+    // Removes the temporary files that writes cut off by a kill left in `folder`.
     PictureCache(std::filesystem::path folder, uint32_t version);
 
     std::optional<gfx::Bitmap> Read(const std::string& key, int width, int height) const;
@@ -29,6 +33,8 @@ public:
     std::filesystem::path FileOf(const std::string& key) const;
 
 private:
+    void RemoveStaleTemporaries() const;
+
     std::filesystem::path _folder;
     uint32_t _version = 0;
 };

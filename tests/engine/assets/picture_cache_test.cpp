@@ -1,6 +1,7 @@
 #include "engine/assets/picture_cache.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
@@ -63,13 +64,37 @@ TEST_F(PictureCacheTest, AnythingButTheRightFileReadsAsNothing) {
         {"another size", [] {}, [&] { return cache.Read(key, 3, 4); }},
         {"another picture's file", [&] { std::filesystem::rename(cache.FileOf("element/9@4x3"), file); },
          nullptr},
+        // Planted in the data folder; a pipe used to hold the painter for ever.
+        {"a pipe", [&] { std::filesystem::remove(file); ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, nullptr},
+        {"a link to the right file",
+         [&] {
+             std::filesystem::rename(file, folder / "elsewhere");
+             std::filesystem::create_symlink(folder / "elsewhere", file);
+         },
+         nullptr},
+        {"a folder", [&] { std::filesystem::remove(file); std::filesystem::create_directory(file); }, nullptr},
     };
     for (const auto& [what, spoil, read] : cases) {
+        std::filesystem::remove_all(file);
         cache.Write(key, picture);
         cache.Write("element/9@4x3", picture);
         spoil();
         EXPECT_FALSE(read ? read() : cache.Read(key, 4, 3)) << what;
     }
+}
+
+TEST_F(PictureCacheTest, TemporaryFilesOfCutOffWritesAreRemovedWhenTheCacheIsMade) {
+    cache.Write("element/1@4x3", picture);
+    const std::vector<std::string> stale{"element_1_4x3.picture.tmp-a1B2c3", "x.picture.tmp-zzzzzz"};
+    const std::vector<std::string> kept{"x.picture.tmp-toolong", "notes.txt"};
+    for (const auto& name : stale) WriteBytes(folder / name, "FWPICT");
+    for (const auto& name : kept) WriteBytes(folder / name, "someone else's");
+
+    const PictureCache again{folder, 3};
+
+    for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(ReadBytes(folder / name), "someone else's") << name;
+    EXPECT_TRUE(again.Read("element/1@4x3", 4, 3));
 }
 
 TEST_F(PictureCacheTest, WithoutAFolderNothingIsKept) {
