@@ -21,7 +21,10 @@ constexpr const char* KTransactionPrefix = "desktop-";
 
 }  // namespace
 
-StoreTransactionsFile::StoreTransactionsFile(std::filesystem::path path) : _path(std::move(path)) { Read(); }
+StoreTransactionsFile::StoreTransactionsFile(std::filesystem::path path) : _path(std::move(path)) {
+    engine::platform::RemoveStaleTemporaries(_path);
+    Read();
+}
 
 void StoreTransactionsFile::Read() {
     std::error_code error;

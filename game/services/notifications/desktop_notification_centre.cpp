@@ -95,6 +95,7 @@ DesktopNotificationCentre::DesktopNotificationCentre(std::filesystem::path file,
                                                      std::optional<int64_t> openedFromId,
                                                      NotificationPermission answer)
     : _file(std::move(file)), _clock(clock), _answer(answer) {
+    engine::platform::RemoveStaleTemporaries(_file);
     Read();
     DeliverDue();
     if (openedFromId) OpenFrom(*openedFromId);

@@ -192,5 +192,14 @@ TEST_F(DesktopStoreTest, TheFileIsReadTolerantly) {
     }
 }
 
+TEST_F(DesktopStoreTest, TemporaryFilesOfCutOffWritesAreRemovedWhenTheFileIsRead) {
+    const auto stale = folder / (std::string(StoreTransactionsFile::KFileName) + ".tmp-a1B2c3");
+    { std::ofstream(stale) << R"({"pending": [)"; }
+
+    StoreTransactionsFile read(folder / StoreTransactionsFile::KFileName);
+
+    EXPECT_FALSE(std::filesystem::exists(stale));
+}
+
 }  // namespace
 }  // namespace iap

@@ -222,6 +222,19 @@ TEST(DesktopNotificationCentreTest, DueRemindersReachTheTrayAndOpeningFromOneRep
                                       "\n .Channel: reminders\n .Title: One\n .Body: a day\n .IntentData: ");
 }
 
+TEST(DesktopNotificationCentreTest, TemporaryFilesOfCutOffWritesAreRemovedAtStart) {
+    const auto folder = test_support::ScratchFolder("reminders", "stale-centre");
+    const auto file = folder / DesktopNotificationCentre::KFileName;
+    const auto stale = folder / (std::string(DesktopNotificationCentre::KFileName) + ".tmp-a1B2c3");
+    engine::platform::WriteFileAtomically(stale, "{\"permission\":");
+    engine::time::FakeClock clock(DateTime(2026, 3, 1, 12, 0, 0, DateTimeKind::Utc));
+
+    DesktopNotificationCentre centre(file, clock);
+
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(file));
+}
+
 TEST(DesktopNotificationCentreTest, AnUnreadableFileIsLoggedAndReplaced) {
     const auto folder = test_support::ScratchFolder("reminders", "bad-centre");
     const auto file = folder / DesktopNotificationCentre::KFileName;
