@@ -23,7 +23,7 @@ std::string Countdown(engine::time::TimeSpan remaining) {
 
 QuestElementController::QuestElementController(int questIndex, QuestElementView& view, QuestRowServices services,
                                                lifetime::IDisposer& disposer)
-    : _questIndex(questIndex), _view(view), _services(services) {
+    : _view(view), _services(services) {
     disposer.Add(_serialDisposable);
     disposer.Add(_animationDisposable);
     SetupView(_services.pool.ActiveQuests()[questIndex]);

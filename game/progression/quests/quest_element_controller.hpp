@@ -45,7 +45,6 @@ private:
     void ClaimDoubleReward(const QuestModelPtr& questModel);
     void Replace(const QuestModelPtr& newQuest);
 
-    int _questIndex;
     QuestElementView& _view;
     QuestRowServices _services;
     std::shared_ptr<engine::rx::SerialDisposable> _serialDisposable = std::make_shared<engine::rx::SerialDisposable>();
