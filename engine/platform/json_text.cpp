@@ -10,4 +10,6 @@ std::string Excerpt(std::string_view text, std::size_t maxLength) {
     return std::string(text.substr(0, cut)) + "… (" + std::to_string(text.size()) + " bytes)";
 }
 
+std::string QuotedExcerpt(std::string_view text) { return JsonExcerpt(nlohmann::json(std::string(text))); }
+
 }  // namespace engine::platform

@@ -28,6 +28,11 @@ public:
 // bytes (never cutting a UTF-8 sequence), "…" and the whole length.
 std::string Excerpt(std::string_view text, std::size_t maxLength = KMaxQuoteLength);
 
+// Text read from a file, for an error text: in double quotes with control bytes,
+// quotes and backslashes escaped as JSON writes them ("Boost\r"), cut as Excerpt
+// cuts, so no byte of it reaches a terminal raw or splits a log line.
+std::string QuotedExcerpt(std::string_view text);
+
 // The JSON text of `value`, cut as Excerpt does; text that is not UTF-8 shows
 // replacement characters.
 template <class Json>

@@ -20,7 +20,7 @@ DesktopStoreConfig DesktopStoreConfig::Parse(const std::string& text, const std:
         if (read.id.empty()) product.Fail("id", "must not be empty");
         const auto same = [&read](const DesktopStoreProduct& other) { return other.id == read.id; };
         if (std::ranges::any_of(products, same)) {
-            product.Fail("id", "\"" + engine::platform::Excerpt(read.id) + "\" is listed twice");
+            product.Fail("id", engine::platform::QuotedExcerpt(read.id) + " is listed twice");
         }
         products.push_back(std::move(read));
     }

@@ -45,7 +45,7 @@ IapConfig IapConfig::Parse(const std::string& text, const std::string& file) {
     std::vector<CoinPackageSettings> coinPackages;
     for (const auto& package : root.ListOrEmpty("coinPackages")) {
         auto storeId = StoreId(package);
-        if (spinsIds.contains(storeId)) package.Fail("storeId", "\"" + engine::platform::Excerpt(storeId) + "\" is a spins package too");
+        if (spinsIds.contains(storeId)) package.Fail("storeId", engine::platform::QuotedExcerpt(storeId) + " is a spins package too");
         coinPackages.emplace_back(std::move(storeId), package.String("name"), Amount(package, "coinsAmount"));
     }
     return IapConfig(Sprite(root, "coinSprite"), Sprite(root, "coinPackageSprite"), Sprite(root, "spinPackageSprite"),

@@ -17,7 +17,7 @@ namespace {
 
 using engine::audio::ClipRecipe;
 using engine::audio::Tone;
-using engine::platform::Excerpt;
+using engine::platform::QuotedExcerpt;
 using nlohmann::json;
 
 [[noreturn]] void Fail(std::string_view where, std::string_view what) {
@@ -61,7 +61,7 @@ const json& ObjectField(const json& object, const char* key, std::string_view wh
 
 double NoteHertz(std::string_view note, std::string_view where) {
     const auto hertz = engine::audio::NoteFrequency(note);
-    if (!hertz) Fail(where, "\"" + Excerpt(note) + "\" is not a note");
+    if (!hertz) Fail(where, QuotedExcerpt(note) + " is not a note");
     return *hertz;
 }
 
@@ -76,7 +76,7 @@ engine::audio::Waveform ReadWaveform(const json& object, std::string_view where)
         {"Saw", engine::audio::Waveform::Saw},
         {"Noise", engine::audio::Waveform::Noise}};
     const auto found = KWaveforms.find(name);
-    if (found == KWaveforms.end()) Fail(where, "unknown waveform \"" + Excerpt(name) + "\"");
+    if (found == KWaveforms.end()) Fail(where, "unknown waveform " + QuotedExcerpt(name));
     return found->second;
 }
 
@@ -122,7 +122,7 @@ Tone ReadTone(const json& object, std::string_view where) {
 }
 
 SoundRecipe ReadEffect(const std::string& name, const json& object) {
-    const std::string where = "effect " + Excerpt(name);
+    const std::string where = "effect " + QuotedExcerpt(name);
     if (!object.is_object()) Fail(where, "must be an object");
     SoundRecipe sound;
     sound.volume = static_cast<float>(Number(object, "volume", sound.volume, where));
@@ -148,12 +148,12 @@ void ReadVoice(const json& voice, const engine::audio::Tempo& tempo, ClipRecipe&
     double beat = 0;
     for (std::string token; tokens >> token;) {
         const auto colon = token.find(':');
-        if (colon == std::string::npos) Fail(where, "\"" + token + "\" needs a length in beats");
+        if (colon == std::string::npos) Fail(where, QuotedExcerpt(token) + " needs a length in beats");
         double beats = 0;
         try {
             beats = std::stod(token.substr(colon + 1));
         } catch (const std::exception&) {
-            Fail(where, "\"" + token + "\" has no length in beats");
+            Fail(where, QuotedExcerpt(token) + " has no length in beats");
         }
         const std::string pitches = token.substr(0, colon);
         if (pitches != "-") {
@@ -171,7 +171,7 @@ void ReadVoice(const json& voice, const engine::audio::Tempo& tempo, ClipRecipe&
 }
 
 ClipRecipe ReadMusic(const std::string& name, const json& object) {
-    const std::string where = "music " + Excerpt(name);
+    const std::string where = "music " + QuotedExcerpt(name);
     if (!object.is_object()) Fail(where, "must be an object");
     engine::audio::Tempo tempo;
     tempo.beatsPerMinute = Number(object, "tempo", tempo.beatsPerMinute, where);

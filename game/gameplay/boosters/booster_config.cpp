@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "game/gameplay/boosters/booster_names.hpp"
+#include "engine/platform/json_text.hpp"
 #include "game/frame/configs/config_error.hpp"
 #include "game/frame/configs/config_node.hpp"
 
@@ -23,7 +24,7 @@ BoosterConfig BoosterConfig::Parse(const std::string& text, const std::string& f
     for (const auto& row : root.List("boosters")) {
         const std::string name = row.String("type");
         const auto type = ParseBoosterType(name);
-        if (!type) row.Fail("type", "names no booster (\"" + name + "\")");
+        if (!type) row.Fail("type", "names no booster (" + engine::platform::QuotedExcerpt(name) + ")");
         if (std::ranges::any_of(rows, [&](const BoosterSettings& other) { return other.Type() == *type; }))
             row.Fail("type", "repeats the row of " + name);
         rows.emplace_back(*type, static_cast<uint32_t>(row.Int("cost", 0)), row.String("name"),

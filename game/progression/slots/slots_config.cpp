@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/platform/json_text.hpp"
 #include "game/frame/configs/config_node.hpp"
 #include "game/progression/slots/slot_element_extensions.hpp"
 
@@ -42,7 +43,8 @@ SlotsConfig SlotsConfig::Parse(const std::string& text, const std::string& file)
     const auto tutorialNames = root.Strings("tutorialSpins");
     for (size_t i = 0; i < tutorialNames.size(); ++i) {
         const auto result = ParseSlotSpinResultType(tutorialNames[i]);
-        if (!result) root.Fail("tutorialSpins", "[" + std::to_string(i) + "] names no result (\"" + tutorialNames[i] + "\")");
+        if (!result) root.Fail("tutorialSpins", "[" + std::to_string(i) + "] names no result (" +
+                                          engine::platform::QuotedExcerpt(tutorialNames[i]) + ")");
         config._tutorialSpins.push_back(*result);
     }
 
@@ -52,7 +54,7 @@ SlotsConfig SlotsConfig::Parse(const std::string& text, const std::string& file)
         const auto name = row.String("type");
         const auto result = ParseSlotSpinResultType(name);
         if (!result || *result == SlotSpinResultType::Nothing)
-            row.Fail("type", "names no drawable result (\"" + name + "\")");
+            row.Fail("type", "names no drawable result (" + engine::platform::QuotedExcerpt(name) + ")");
         if (!weighted.insert(*result).second) row.Fail("type", "repeats " + name);
         const float weight = row.NonNegativeFloat("probability");
         config._probabilities[static_cast<size_t>(*result)] = weight;
@@ -74,7 +76,7 @@ SlotsConfig SlotsConfig::Parse(const std::string& text, const std::string& file)
     for (const auto& row : root.List("slotSprites")) {
         const auto name = row.String("type");
         const auto type = ParseSlotElementType(name);
-        if (!type) row.Fail("type", "names no symbol (\"" + name + "\")");
+        if (!type) row.Fail("type", "names no symbol (" + engine::platform::QuotedExcerpt(name) + ")");
         if (!pictured.insert(*type).second) row.Fail("type", "repeats " + name);
         config._sprites[static_cast<size_t>(*type)] = {engine::assets::AssetReference(row.String("sprite")),
                                                        engine::assets::AssetReference(row.String("blurredSprite"))};

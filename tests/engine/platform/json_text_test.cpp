@@ -79,3 +79,12 @@ TEST(JsonText, ExcerptKeepsShortTextAndCutsLongTextOnACharacterBoundary) {
     EXPECT_EQ(engine::platform::JsonExcerpt(nlohmann::json(std::string(200, 'v'))),
               "\"" + std::string(79, 'v') + "… (202 bytes)");
 }
+
+TEST(JsonText, AQuotedExcerptEscapesWhatWouldReachATerminalRawAndIsCut) {
+    using engine::platform::QuotedExcerpt;
+    EXPECT_EQ(QuotedExcerpt("Spin"), "\"Spin\"");
+    EXPECT_EQ(QuotedExcerpt(std::string("Boost\r\n\x1b[2J\0x", 13)), R"("Boost\r\n\u001b[2J\u0000x")");
+    EXPECT_EQ(QuotedExcerpt("say \"hi\" \\"), R"("say \"hi\" \\")");
+    EXPECT_EQ(QuotedExcerpt("\xff"), "\"\xEF\xBF\xBD\"") << "not UTF-8: a replacement character";
+    EXPECT_EQ(QuotedExcerpt(std::string(200, 'v')), "\"" + std::string(79, 'v') + "… (202 bytes)");
+}

@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "boosters.json: boosters[3].type repeats the row of Swap"},
         BadCatalogue{"unknown type", [](Json& j) { j["boosters"][1]["type"] = "Shuffle"; },
                      "boosters.json: boosters[1].type names no booster (\"Shuffle\")"},
+        BadCatalogue{"type with a control byte", [](Json& j) { j["boosters"][1]["type"] = "Shuf\x01" "fle"; },
+                     R"(boosters.json: boosters[1].type names no booster ("Shuf\u0001fle"))"},
         BadCatalogue{"negative cost", [](Json& j) { j["boosters"][0]["cost"] = -5; },
                      "boosters.json: boosters[0].cost must be at least 0 (is -5)"},
         BadCatalogue{"no unlock level", [](Json& j) { j["boosters"][2].erase("unlockLevel"); },

@@ -66,6 +66,9 @@ TEST(SlotsConfigTest, ContentThatCannotBeUsedNamesTheField) {
         {Replaced(good, R"("Chest", "probability": 1)", R"("Nothing", "probability": 1)"),
          "slotProbabilities[8].type names no drawable result (\"Nothing\")"},
         {SlotsJson(R"("CoinBigThree", "Jackpot")"), "tutorialSpins [1] names no result (\"Jackpot\")"},
+        // A name the fuzzer found: its control byte is shown escaped, not written raw.
+        {Replaced(good, R"("Chest", "probability": 1)", R"("Boost\r", "probability": 1)"),
+         R"(slotProbabilities[8].type names no drawable result ("Boost\r"))"},
         {Replaced(good, R"("type": "Chest", "sprite")", R"("type": "Spin", "sprite")"),
          "slotSprites[5].type repeats Spin"},
         {Replaced(good, R"("distanceBetweenSlotElements": 2)", R"("distanceBetweenSlotElements": 0)"),
