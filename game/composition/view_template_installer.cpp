@@ -6,6 +6,7 @@
 #include "engine/scene/template_registry.hpp"
 #include "game/collection/iap/desktop_store_dialog_view.hpp"
 #include "game/collection/rewards/received_item_popup_view.hpp"
+#include "game/collection/wallpaper_slots/wallpaper_permission_popup_view.hpp"
 #include "game/collection/shop/iap_package_view.hpp"
 #include "game/collection/shop/shop_view.hpp"
 #include "game/frame/busy/activity_indicator_view.hpp"
@@ -52,6 +53,7 @@ void ViewTemplateInstaller::InstallBindings(engine::di::Context& context) {
     views::BindViewTemplate<slots::OfflineSpinsPopupView>(context, views);
     views::BindViewTemplate<slots::WatchVideoForSpinsPopupView>(context, views);
     views::BindViewTemplate<element_discovered::ElementDiscoveredPopupView>(context, views);
+    views::BindViewTemplate<wallpaper_slots::WallpaperPermissionPopupView>(context, views);
 
     auto art = context.Resolve<engine::assets::ArtKit>();
     auto templates = context.Resolve<engine::scene::TemplateRegistry>();

@@ -1,20 +1,26 @@
 #include "game/collection/album/album_installer.hpp"
 
+#include "engine/assets/art_kit.hpp"
 #include "engine/assets/asset_loader.hpp"
 #include "engine/di/context.hpp"
-#include "engine/rx/message_broker.hpp"
-#include "game/collection/album/album_notice.hpp"
-#include "game/collection/album/collection_model.hpp"
-#include "engine/assets/art_kit.hpp"
 #include "engine/loop/frame_scheduler.hpp"
 #include "engine/platform/photo_gallery.hpp"
 #include "engine/platform/random.hpp"
+#include "engine/rx/message_broker.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "game/collection/album/album_notice.hpp"
+#include "game/collection/album/collection_model.hpp"
+#include "game/collection/wallpaper_slots/wallpaper_permission_popup_controller.hpp"
 #include "game/collection/wallpapers/album_wallpaper_unlocks.hpp"
 #include "game/collection/wallpapers/chest_model.hpp"
 #include "game/collection/wallpapers/i_wallpaper_service.hpp"
 #include "game/collection/wallpapers/wallpaper_install_service.hpp"
 #include "game/collection/wallpapers/wallpaper_sprite_service.hpp"
+#include "game/frame/audio/i_audio_service.hpp"
+#include "game/frame/controls/overlay_camera_view.hpp"
+#include "game/frame/pause/i_pause_service.hpp"
+#include "game/frame/popups/i_popup_service.hpp"
 #include "game/gameplay/config/level_config.hpp"
 #include "game/gameplay/level/game_model.hpp"
 
@@ -103,6 +109,18 @@ void AlbumInstaller::InstallBindings(Context& context) {
                 *c.Resolve<engine::loop::FrameScheduler>(), *c.Resolve<lifetime::IDisposer>()});
         })
         .As<IWallpaperInstallService>();
+    context
+        .Bind<wallpaper_slots::WallpaperPermissionPopupController>([](Context& c) {
+            return std::make_shared<wallpaper_slots::WallpaperPermissionPopupController>(
+                engine::di::Lazy<wallpaper_slots::WallpaperPermissionPopupView>(c),
+                *c.Resolve<pausing::IPauseService>(), *c.Resolve<audio::IAudioService>(),
+                *c.Resolve<popups::IPopupService>(), *c.Resolve<lifetime::IDisposer>(),
+                *c.Resolve<engine::tween::TweenManager>(),
+                wallpaper_slots::WallpaperPermissionPopupController::Services{
+                    *c.Resolve<IWallpaperPermissionModel>(), *c.Resolve<engine::platform::IPhotoGallery>(),
+                    *c.Resolve<controls::OverlayCameraView>()});
+        })
+        .AsSelf();
 }
 
 }  // namespace album
