@@ -206,7 +206,14 @@ PlayOutcome GamePlayer::PlayThrough(int lastLevel) {
             }
         }
         // A booster in hand takes the board's input in place of chains.
-        if (game && game->ElementInteractionAllowed().Value() && !BoosterInHand(screen)) {
+        const auto inHand = BoosterInHand(screen);
+        if (game && game->ElementInteractionAllowed().Value() && inHand) {
+            if (UseOnBoard(*inHand, Board())) {
+                lastProgress = Now();
+                screen = Look();
+                lastLook = Now();
+            }
+        } else if (game && game->ElementInteractionAllowed().Value()) {
             const auto board = Board();
             // A chain that was refused leaves the board as it was.
             if (board != boardAtLastChain) lastProgress = Now();
@@ -238,8 +245,7 @@ GamePlayer::Screen GamePlayer::Look() const {
 std::optional<std::string> GamePlayer::PressTarget(const Screen& screen) {
     if (auto raised = RaisedControl(screen)) return raised;
     if (auto upgrade = UpgradeButton(screen)) return upgrade;
-    if (auto goOn = GoOnButton(screen)) return goOn;
-    return BoosterToPutBack(screen);
+    return GoOnButton(screen);
 }
 
 std::optional<std::string> GamePlayer::UpgradeButton(const Screen& screen) {
@@ -265,22 +271,6 @@ std::optional<std::string> GamePlayer::BoosterInHand(const Screen& screen) const
         if (rows == std::string::npos || !node.value("active", false)) continue;
         const auto name = path.substr(rows + KBoosterExplanations.size());
         if (!name.empty() && name.find('/') == std::string::npos) return name;
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> GamePlayer::BoosterToPutBack(const Screen& screen) {
-    const auto booster = BoosterInHand(screen);
-    if (!booster) return std::nullopt;
-    for (const auto& node : screen.dump["nodes"]) {
-        if (node["name"] == "useButton" && node.value("active", false)) return std::nullopt;
-    }
-    const auto& nodes = screen.dump["nodes"];
-    for (const auto& node : nodes) {
-        const auto path = node["path"].get<std::string>();
-        if (engine::input::PathEndsWith(path, "BoosterView_" + *booster) && Interactable(node) &&
-            Reachable(screen, path) && PressNow(path, KPressAgainAfterFrames))
-            return path;
     }
     return std::nullopt;
 }
@@ -372,6 +362,22 @@ bool GamePlayer::Draw(const std::vector<BoardCell>& chain) {
     pointer.Up(points.back());
     Step();
     return true;
+}
+
+bool GamePlayer::UseOnBoard(const std::string& booster, const BoardLevels& board) {
+    std::vector<BoardCell> cells;
+    for (int x = 0; x < static_cast<int>(board.size()); ++x)
+        for (int y = 0; y < static_cast<int>(board[x].size()); ++y)
+            if (board[x][y] > 0) cells.push_back({x, y});
+    const auto level = [&board](BoardCell cell) { return board[cell.x][cell.y]; };
+    for (const auto first : cells) {
+        for (const auto second : cells) {
+            if (first == second) continue;
+            if (booster == "Swap" && level(first) != level(second)) return Draw({first}) && Draw({second});
+            if (booster == "Combine" && level(first) == level(second)) return Draw({first});
+        }
+    }
+    return false;
 }
 
 void GamePlayer::Step() { _application.Loop().Step(); }

@@ -11,8 +11,9 @@
 //   the popup's;
 // - then the buttons a player presses to go on (consent, play, next, continue,
 //   buy, use, close) and the current level's marker on the map;
-// - a booster in hand that asks for taps on elements is put back (its button
-//   pressed again), and no chain is drawn while one is in hand;
+// - a booster in hand that asks for taps on elements is used on the board (Swap on
+//   two elements of different levels, Combine on an element that has another of its
+//   level), and no chain is drawn while one is in hand;
 // - otherwise, once the board takes input, it draws the best chain it sees.
 // It gives up, saying why, on a board with no chain, a level not won within its
 // chain budget, or a screen where nothing has moved on for half a minute.
@@ -82,7 +83,6 @@ private:
     std::optional<std::string> RaisedControl(const Screen& screen);
     std::optional<std::string> GoOnButton(const Screen& screen);
     std::optional<std::string> UpgradeButton(const Screen& screen);
-    std::optional<std::string> BoosterToPutBack(const Screen& screen);
     // The name of the booster whose use the screen explains, if any.
     std::optional<std::string> BoosterInHand(const Screen& screen) const;
     // Whether a finger on the centre of the control at `path` reaches it: the centre
@@ -94,6 +94,8 @@ private:
     void Tap(const Screen& screen, const std::string& path);
     // False, drawing nothing, while the board is not in view.
     bool Draw(const std::vector<BoardCell>& chain);
+    // Taps what `booster` (Swap or Combine) asks for; false when the board offers nothing.
+    bool UseOnBoard(const std::string& booster, const BoardLevels& board);
     void Step();
     int64_t Now() const;
 

@@ -1,17 +1,25 @@
 #include "game/gameplay/boosters/booster_controller.hpp"
 
+#include "engine/rx/disposable.hpp"
 #include "game/gameplay/boosters/open_buy_booster_popup_command.hpp"
 
 namespace boosters {
 
 BoosterController::BoosterController(hud::BoosterView& view, IBoosterModel& model,
                                      const engine::rx::IReadOnlyReactiveProperty<bool>& elementInteractionAllowed,
-                                     audio::IAudioService& audioService, engine::rx::MessageBroker& messageBroker,
-                                     lifetime::IDisposer& disposer)
+                                     tutorial::ITutorialModel& tutorialModel, audio::IAudioService& audioService,
+                                     engine::rx::MessageBroker& messageBroker, lifetime::IDisposer& disposer)
     : _model(model),
       _elementInteractionAllowed(elementInteractionAllowed),
       _audioService(audioService),
       _messageBroker(messageBroker) {
+    auto& tutorial = tutorialModel.GetBoosterTutorial(model.Type());
+    auto presenting = std::make_shared<engine::rx::SerialDisposable>();
+    disposer.Add(presenting);
+    disposer.Add(tutorial.Subscribe([&tutorialModel, &tutorial, presenting](tutorial::TutorialProgressType step) {
+        presenting->Set(step == tutorial::TutorialProgressType::InProgress ? tutorialModel.RegisterPresenter(tutorial)
+                                                                           : nullptr);
+    }));
     disposer.Add(view.Button().OnClick().Subscribe([this](engine::rx::Unit) { OnBoosterClicked(); }));
     disposer.Add(model.Amount().Subscribe([&view](int amount) { view.SetAmount(amount, false); }));
     disposer.Add(model.OverrideSorting().Subscribe([&view](bool lifted) { view.SetOverrideSorting(lifted); }));

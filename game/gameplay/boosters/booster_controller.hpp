@@ -2,7 +2,9 @@
 // One booster button: shows the stock, hides while the booster is locked, rises
 // with its arrow while the booster's tutorial asks for it, and on a tap (only while
 // the board takes input) selects or deselects the booster, or at stock 0 asks for
-// the buy popup. Everything is wired at construction and ends with `disposer`.
+// the buy popup. While the booster's tutorial is in progress the button is its
+// screen, registered as its presenter (Organize's shop step is the shop's).
+// Everything is wired at construction and ends with `disposer`.
 #include "engine/di/factory.hpp"
 #include "engine/rx/message_broker.hpp"
 #include "engine/rx/reactive_property.hpp"
@@ -10,6 +12,7 @@
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/gameplay/boosters/i_booster_model.hpp"
 #include "game/gameplay/hud/booster_view.hpp"
+#include "game/gameplay/tutorial/i_tutorial_model.hpp"
 
 namespace boosters {
 
@@ -19,8 +22,8 @@ public:
 
     BoosterController(hud::BoosterView& view, IBoosterModel& model,
                       const engine::rx::IReadOnlyReactiveProperty<bool>& elementInteractionAllowed,
-                      audio::IAudioService& audioService, engine::rx::MessageBroker& messageBroker,
-                      lifetime::IDisposer& disposer);
+                      tutorial::ITutorialModel& tutorialModel, audio::IAudioService& audioService,
+                      engine::rx::MessageBroker& messageBroker, lifetime::IDisposer& disposer);
     BoosterController(const BoosterController&) = delete;
     BoosterController& operator=(const BoosterController&) = delete;
 

@@ -77,6 +77,7 @@ void BoosterInstaller::InstallBindings(Context& context) {
         .As<selection::ISelectionBoosters>();
     context.BindFactory<BoosterController::Factory>([](Context& c, hud::BoosterView& view, IBoosterModel& model) {
         return std::make_shared<BoosterController>(view, model, c.Resolve<level::GameModel>()->ElementInteractionAllowed(),
+                                                   *c.Resolve<tutorial::ITutorialModel>(),
                                                    *c.Resolve<audio::IAudioService>(),
                                                    *c.Resolve<engine::rx::MessageBroker>(),
                                                    *c.Resolve<lifetime::IDisposer>());

@@ -155,6 +155,7 @@ TEST_F(BoosterScenario, EvolveUnlocksAtItsLevelIsFreeInItsTutorialAndRaisesFiveE
     world = std::make_unique<GameplayWorld>(TestName(), "", AtLevel(3));
     world->StartLevel();
     EXPECT_EQ(world->Tutorial().EvolveBoosterTutorial().Value(), TutorialProgressType::InProgress);
+    EXPECT_TRUE(world->Tutorial().OverlayTutorialInProgress().Value()) << "its button presents it: no chains now";
     ASSERT_TRUE(Shown(KEvolveButton));
     EXPECT_TRUE(Find(KEvolveButton)->GetComponent<engine::scene::Canvas>()->overrideSorting);
     EXPECT_TRUE(Shown(std::string(KEvolveButton) + "/tutorialArrow"));
@@ -185,6 +186,7 @@ TEST_F(BoosterScenario, EvolveUnlocksAtItsLevelIsFreeInItsTutorialAndRaisesFiveE
     world->Settle();
     EXPECT_FALSE(BoardHeld());
     EXPECT_TRUE(world->Game().ElementInteractionAllowed().Value());
+    EXPECT_FALSE(world->Tutorial().OverlayTutorialInProgress().Value()) << "used, its tutorial is over";
     EXPECT_EQ(LevelSum(world->BoardRows()), LevelSum(before) + 5) << "five raised, none a goal yet";
     const auto save = SavedFile(*world);
     EXPECT_EQ(SavedStock(save, BoosterType::Evolve), 0);
@@ -228,6 +230,7 @@ TEST_F(BoosterScenario, OrganizeCostsItsPriceInItsShopStepAndSortsTheBoardUnderT
     world = std::make_unique<GameplayWorld>(TestName(), "", AtLevel(10, 500));
     world->StartLevel();
     EXPECT_EQ(world->Tutorial().OrganizeBoosterTutorial().Value(), TutorialProgressType::Shop);
+    EXPECT_FALSE(world->Tutorial().OverlayTutorialInProgress().Value()) << "its shop step is the shop's to present";
     EXPECT_FALSE(Find(KOrganizeButton)->GetComponent<engine::scene::Canvas>()->overrideSorting) << "not yet its turn";
 
     Tap(KOrganizeButton);
