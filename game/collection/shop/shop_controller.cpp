@@ -1,5 +1,7 @@
 #include "game/collection/shop/shop_controller.hpp"
 
+#include <fmt/format.h>
+
 #include "game/frame/tweens/scroll_tweens.hpp"
 
 namespace shop {
@@ -44,7 +46,7 @@ void ShopController::InitializeView() {
     BindChestRow(view.ChestPackageView(), {_services.chest, _services.resources, tutorial.WallpapersTutorial()}, rows);
     auto& packages = _services.packages;
     auto& spinsAd = packages.SpinsAdPackageModel();
-    BindAdPackageRow(view.SpinsAdPackageView(), RowModelOf(spinsAd), "x" + std::to_string(spinsAd.SpinsAmount()),
+    BindAdPackageRow(view.SpinsAdPackageView(), RowModelOf(spinsAd), fmt::format("x{}", spinsAd.SpinsAmount()),
                      ItemReceivedEvent::Spins(ItemSource::Ads, spinsAd.SpinsAmount()), rows);
     const auto sprite = [this](const engine::assets::AssetReference& reference) {
         return _services.art.Sprite(reference.Id()).value_or(engine::gfx::Sprite{});

@@ -1,5 +1,7 @@
 #include "game/collection/wallpaper_slots/wallpaper_chapter_controller.hpp"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace wallpaper_slots {
@@ -11,7 +13,7 @@ WallpaperChapterController::WallpaperChapterController(wallpapers::IWallpaperCha
     : _model(model), _view(view), _settings(levelConfig.GetChapterSettings(model.ChapterNumber())), _artKit(artKit) {
     disposer.Add(_model.CollectedAmount().Subscribe([this](int collected) { OnCollectedAmountChanged(collected); }));
     disposer.Add(_model.Claimed().Subscribe([this](bool claimed) { _view.SetClaimed(claimed); }));
-    _view.SetRewardAmount("x" + std::to_string(_model.RewardAmount()));
+    _view.SetRewardAmount(fmt::format("x{}", _model.RewardAmount()));
     disposer.Add(_view.ClaimButton().OnClick().Subscribe([this](engine::rx::Unit) {
         if (_model.Claimable().Value()) _model.ClaimReward();
     }));

@@ -1,5 +1,7 @@
 #include "game/progression/slots/offline_spins_popup_controller.hpp"
 
+#include <fmt/format.h>
+
 namespace slots {
 
 using popups::PopupState;
@@ -16,7 +18,7 @@ OfflineSpinsPopupController::OfflineSpinsPopupController(engine::di::Lazy<Offlin
     disposer.Add(_pendingOpen);
 }
 
-std::string OfflineSpinsPopupController::SpinsText(int64_t spins) { return "+" + std::to_string(spins) + " Spins"; }
+std::string OfflineSpinsPopupController::SpinsText(int64_t spins) { return fmt::format("+{} Spins", spins); }
 
 void OfflineSpinsPopupController::Initialize() {
     Disposer().Add(_services.spinTimerModel.OfflineSpins().Subscribe([this](int64_t spins) { OnOfflineSpins(spins); }));

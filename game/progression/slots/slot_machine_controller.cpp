@@ -1,5 +1,7 @@
 #include "game/progression/slots/slot_machine_controller.hpp"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "engine/rx/combine_latest.hpp"
@@ -186,7 +188,7 @@ std::string SlotMachineController::RewardText(const rewards::ItemReceivedEvent& 
         case ItemType::Booster: return "Booster";
         case ItemType::Spin: return std::to_string(reward.Amount) + " Spins";
         case ItemType::Chest: return "Chest";
-        case ItemType::Upgrade: return "+" + std::to_string(reward.Amount) + " Upgrade Tokens";
+        case ItemType::Upgrade: return fmt::format("+{} Upgrade Tokens", reward.Amount);
         case ItemType::Wallpaper: break;
     }
     throw std::out_of_range("reward type is out of range: " + std::to_string(static_cast<int>(reward.Type)));

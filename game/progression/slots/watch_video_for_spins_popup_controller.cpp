@@ -1,5 +1,7 @@
 #include "game/progression/slots/watch_video_for_spins_popup_controller.hpp"
 
+#include <fmt/format.h>
+
 #include "game/gameplay/core/item_received_event.hpp"
 
 namespace slots {
@@ -18,7 +20,7 @@ void WatchVideoForSpinsPopupController::Initialize() {
 void WatchVideoForSpinsPopupController::InitializeView() {
     auto& view = View();
     if (auto* canvas = view.Canvas()) canvas->SetCamera(_services.overlayCameraView.GetCamera());
-    view.SetSpinsText("+" + std::to_string(_services.model.SpinsAmount()) + " Spins");
+    view.SetSpinsText(fmt::format("+{} Spins", _services.model.SpinsAmount()));
     auto watchAd = views::WeakOf(view.WatchAdButton());
     Disposer().Add(_services.model.IsAdReady().Subscribe([watchAd](bool ready) {
         if (auto button = watchAd.lock()) button->interactable = ready;

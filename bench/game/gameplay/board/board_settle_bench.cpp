@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "game/gameplay/gameplay_scene/stand_ins.hpp"
+#include <optional>
+
+#include "engine/rx/reactive_property.hpp"
 #include "game/gameplay/selection/element_selection_model.hpp"
 #include "tests/game/gameplay/board/board_test_support.hpp"
 
@@ -13,12 +15,25 @@ public:
     void Vibrate() override {}
 };
 
+// No booster is ever selected.
+class NoBoosters final : public selection::ISelectionBoosters {
+public:
+    const engine::rx::IReadOnlyReactiveProperty<std::optional<boosters::BoosterType>>& SelectedBooster() const override {
+        return _none;
+    }
+    void ActivateSwap(const elements::ElementModelPtr&, const elements::ElementModelPtr&) override {}
+    void ActivateCombine(const elements::ElementModelPtr&, const std::vector<elements::ElementModelPtr>&) override {}
+
+private:
+    engine::rx::ReactiveProperty<std::optional<boosters::BoosterType>> _none;
+};
+
 // A chain of the five bottom elements merges, then one full settle pass clears
 // them, drops the column contents and refills the holes.
 void BM_MergeAndSettlePass(benchmark::State& state) {
     board_test::BoardFixture f(board_test::Rows(5, std::vector<int>(5, 1)));
     NoFeedback feedback;
-    gameplay_scene::NoBoosters boosters;
+    NoBoosters boosters;
     selection::ElementSelectionModel selection(f.gameModel, *f.boardModel, *f.tutorialModel, feedback, boosters,
                                                f.broker, f.sceneDisposer);
     for (auto _ : state) {
