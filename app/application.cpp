@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -60,10 +61,20 @@ engine::platform::DataFolder EnsuredDataFolder(const std::string& path) {
     return folder;
 }
 
+// Pictures are large blocks made and dropped in turn, many on painter threads:
+// taken from the system and given back as soon as they go, they never pile up
+// as free heap the process keeps.
+int ReturnLargeBlocksAtOnce() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+    return 0;
+}
+
 }  // namespace
 
 Application::Application(Options options)
-    : _options(WithWindowSize(std::move(options))),
+    : _options((ReturnLargeBlocksAtOnce(), WithWindowSize(std::move(options)))),
       _dataFolder(EnsuredDataFolder(_options.dataDir)),
       _prefs(_dataFolder.Path()),
       _random(_options.seed),
@@ -175,6 +186,9 @@ void Application::RenderFrame() {
             if (!engine::input::UiDump::Write(list, frame, file)) _failed = true;
     }
     if (!_drawsEveryFrame && screenshots.empty()) return;
+    // A window that shows this very frame already is left as it is; what overlays
+    // draw is their own, so a window with overlays is drawn every frame.
+    if (screenshots.empty() && _overlays.Empty() && !_renderer->WouldChange(roots)) return;
     _renderer->BeginFrame();
     _renderer->Draw(roots);
     _renderer->EndFrame();

@@ -7,6 +7,7 @@
 #include <thread>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "engine/render/draw_list.hpp"
 #include "engine/render/screen_geometry.hpp"
@@ -104,6 +105,20 @@ void FramePacer::Wait() {
 
 std::vector<engine::scene::Node*> DrawnRoots(app::Application& application) {
     return application.Services().scenes.Roots();
+}
+
+bool SceneShown(app::Application& application, const std::string& name) {
+    return std::ranges::any_of(DrawnRoots(application),
+                               [&](const engine::scene::Node* root) { return root->Name() == name; });
+}
+
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+double PeakMemoryMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    return 0;
 }
 
 bool WelcomeScreenShown(app::Application& application) {

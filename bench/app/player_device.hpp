@@ -63,5 +63,11 @@ private:
 std::vector<engine::scene::Node*> DrawnRoots(app::Application& application);
 // Whether the frame just drawn shows the welcome screen's play button uncovered.
 bool WelcomeScreenShown(app::Application& application);
+// Whether the scene root named `name` is drawn this frame.
+bool SceneShown(app::Application& application, const std::string& name);
+
+// The process's peak resident memory from now on, in MiB.
+void ResetPeakMemory();
+double PeakMemoryMiB();
 
 }  // namespace bench

@@ -49,11 +49,13 @@ void BM_StartToWelcomeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToWelcomeFrame)->ArgName("warm")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Paced frames on real time, each one's own cost measured, on a cold cache.
+// Paced frames on real time, each one's own cost measured, on a cold cache; and
+// the peak resident memory of the run.
 void BM_WorstSceneSwitchFrame(benchmark::State& state) {
     const bench::PlayerDevice device("scene_switch");
     for (auto _ : state) {
         device.ForgetCaches();
+        bench::ResetPeakMemory();
         auto application = device.Start(bench::PlayerDevice::Run::Windowed);
         double worst = 0;
         int worstFrame = 0;
@@ -67,6 +69,7 @@ void BM_WorstSceneSwitchFrame(benchmark::State& state) {
         }
         state.SetIterationTime(worst);
         state.counters["worst_frame"] = worstFrame;
+        state.counters["peak_MiB"] = bench::PeakMemoryMiB();
         state.PauseTiming();
         application.reset();
         state.ResumeTiming();

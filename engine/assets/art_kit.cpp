@@ -42,23 +42,17 @@ PictureSize ScaledTo(PictureSize natural, int width) {
     return {width, std::max(1, static_cast<int>(std::lround(height)))};
 }
 
-// The painted bands of one picture, put together by whichever band finishes last.
+// A band's rows: its canvas, at 16 bytes a pixel, stays a few megabytes however
+// large the picture.
+constexpr int KBandRows = 128;
+
+// One picture painted band by band straight into its bitmap; whichever band
+// finishes last hands it on.
 struct Assembly {
-    explicit Assembly(int bands) : parts(static_cast<size_t>(bands)), left(bands) {}
-    std::vector<std::optional<gfx::Bitmap>> parts;
+    Assembly(int width, int height, int bands) : whole(width, height), left(bands) {}
+    gfx::Bitmap whole;
     std::atomic<int> left;
 };
-
-gfx::Bitmap Stitch(int width, int height, std::vector<std::optional<gfx::Bitmap>>& parts) {
-    gfx::Bitmap whole(width, height);
-    auto* into = whole.Pixels().data();
-    for (auto& part : parts) {
-        std::memcpy(into, part->Pixels().data(), part->Pixels().size() * sizeof(uint32_t));
-        into += part->Pixels().size();
-        part.reset();
-    }
-    return whole;
-}
 
 }  // namespace
 
@@ -112,20 +106,23 @@ gfx::BitmapPtr ArtKit::Make(const Recipe& recipe) {
 void ArtKit::Post(Recipe recipe, std::shared_ptr<gfx::Bitmap> pending) {
     _pending[recipe.key] = std::move(pending);
     loop::WorkerPool& pool = *_painters;
-    const int bands = recipe.banded && recipe.width * recipe.height >= KBandedPixels ? pool.Threads() : 1;
     auto finish = [this, &pool, cache = _cache, key = recipe.key](gfx::Bitmap picture, bool painted) {
         if (painted) cache.Write(key, picture);
         pool.HandBack([this, key, picture = std::move(picture)]() mutable { Finish(key, std::move(picture)); });
     };
-    pool.Post([&pool, cache = _cache, recipe = std::move(recipe), bands, finish]() {
-        if (auto kept = cache.Read(recipe.key, recipe.width, recipe.height)) return finish(std::move(*kept), false);
-        if (bands <= 1) return finish(recipe.paint({}), true);
-        auto assembly = std::make_shared<Assembly>(bands);
-        const int rows = (recipe.height + bands - 1) / bands;
+    auto shared = std::make_shared<const Recipe>(std::move(recipe));
+    pool.Post([&pool, cache = _cache, recipe = shared, finish]() {
+        if (auto kept = cache.Read(recipe->key, recipe->width, recipe->height)) return finish(std::move(*kept), false);
+        const bool banded = recipe->banded && recipe->width * recipe->height >= KBandedPixels;
+        if (!banded) return finish(recipe->paint({}), true);
+        const int bands = (recipe->height + KBandRows - 1) / KBandRows;
+        auto assembly = std::make_shared<Assembly>(recipe->width, recipe->height, bands);
         for (int band = 0; band < bands; ++band) {
-            pool.Post([assembly, recipe, band, rows, finish] {
-                assembly->parts[static_cast<size_t>(band)] = recipe.paint({band * rows, rows});
-                if (--assembly->left == 0) finish(Stitch(recipe.width, recipe.height, assembly->parts), true);
+            pool.Post([assembly, recipe, band, finish] {
+                const gfx::Bitmap part = recipe->paint({band * KBandRows, KBandRows});
+                std::memcpy(assembly->whole.Pixels().data() + static_cast<size_t>(band) * KBandRows * recipe->width,
+                            part.Pixels().data(), part.Pixels().size() * sizeof(uint32_t));
+                if (--assembly->left == 0) finish(std::move(assembly->whole), true);
             });
         }
     });

@@ -30,6 +30,11 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
+    // Whether drawing `roots` now would change what the window shows: false when
+    // the frame last presented asked for the very same drawing and the window
+    // still shows it. A frame that would not change need not be drawn at all.
+    virtual bool WouldChange(std::span<scene::Node* const> roots) = 0;
+
     virtual void BeginFrame(gfx::Color clear = gfx::Color::Black()) = 0;
     virtual void Draw(std::span<scene::Node* const> roots) = 0;
     virtual void EndFrame() = 0;

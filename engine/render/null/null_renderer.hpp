@@ -14,6 +14,7 @@ public:
     explicit NullRenderer(int windowWidth = 1080, int windowHeight = 1920)
         : _windowWidth(windowWidth), _windowHeight(windowHeight) {}
 
+    bool WouldChange(std::span<scene::Node* const>) override { return true; }
     void BeginFrame(gfx::Color clear = gfx::Color::Black()) override { _clear = clear; }
     void Draw(std::span<scene::Node* const>) override {}
     void EndFrame() override { ++_frames; }

@@ -23,6 +23,7 @@ class SdlOverlays final {
 public:
     void Add(ISdlOverlay& overlay) { _overlays.push_back(&overlay); }
     void Remove(const ISdlOverlay& overlay) { std::erase(_overlays, &overlay); }
+    bool Empty() const { return _overlays.empty(); }
 
     bool HandleEvent(const SDL_Event& event) {
         return std::ranges::any_of(_overlays, [&](ISdlOverlay* overlay) { return overlay->HandleEvent(event); });

@@ -2,8 +2,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include <utility>
+
 #include "engine/assets/png_encoder.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/frame_fingerprint.hpp"
 #include "engine/render/scene_drawer.hpp"
 #include "engine/scene/screen.hpp"
 #include "engine/ui/text.hpp"
@@ -13,10 +16,38 @@ namespace engine::render::sdl {
 SdlRenderer::SdlRenderer(const WindowSettings& settings, SortingLayers layers, FontFiles fonts)
     : _window(settings), _fonts(std::move(fonts)), _painter(_window.Renderer(), _fonts), _layers(std::move(layers)) {
     ui::Text::SetDefaultLayout(&_layout);
+    SDL_AddEventWatch(&SdlRenderer::WatchWindow, this);
 }
 
 SdlRenderer::~SdlRenderer() {
+    SDL_DelEventWatch(&SdlRenderer::WatchWindow, this);
     if (&ui::Text::DefaultLayout() == &_layout) ui::Text::SetDefaultLayout(nullptr);
+}
+
+int SdlRenderer::WatchWindow(void* renderer, SDL_Event* event) {
+    auto& self = *static_cast<SdlRenderer*>(renderer);
+    if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(self._window.Window())) {
+        switch (event->window.event) {
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                self._shown.reset();
+                break;
+            default:
+                break;
+        }
+    }
+    return 1;
+}
+
+bool SdlRenderer::WouldChange(std::span<scene::Node* const> roots) {
+    const ScreenFit fit = Fit();
+    uint64_t print = FrameFingerprint::Of(DrawList::Collect(roots, _layers), _layout);
+    print = print * 31 + static_cast<uint64_t>(fit.WindowWidth()) * 65536 + static_cast<uint64_t>(fit.WindowHeight());
+    _measured = print;
+    return _shown != print;
 }
 
 ScreenFit SdlRenderer::Fit() const {
@@ -45,7 +76,10 @@ void SdlRenderer::EndFrame() {
     _painter.End();
 }
 
-void SdlRenderer::Present() { SDL_RenderPresent(_window.Renderer()); }
+void SdlRenderer::Present() {
+    SDL_RenderPresent(_window.Renderer());
+    _shown = std::exchange(_measured, std::nullopt);
+}
 
 gfx::Bitmap SdlRenderer::ReadPixels() {
     const ScreenFit fit = Fit();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/input/input_script_player.hpp"
 #include "engine/input/ui_dump.hpp"
@@ -208,6 +209,47 @@ TEST_F(SdlRendererTest, ATappedButtonChangesColourInTheScreenshotAndTheDump) {
     EXPECT_EQ(dump["nodes"][1]["path"], "Canvas/playButton");
     EXPECT_EQ(dump["nodes"][1]["rect"], nlohmann::json::parse("[200, 800, 400, 200]"));
     EXPECT_EQ(dump["nodes"][1]["interactable"], true);
+}
+
+TEST_F(SdlRendererTest, OnlyAFrameThatAsksForOtherDrawingChangesTheWindow) {
+    auto painted = std::make_shared<gfx::Bitmap>(gfx::Bitmap::Pending(100, 100));
+    auto& sprite = testing::AddWorldSprite(*world, "element", {0, 0, 0}, gfx::Color::White());
+    sprite.sprite = gfx::Sprite::FromBitmap(painted, "painting");
+    auto& label = testing::AddBox(*canvas, "label", {0, 0, 400, 100}).AddComponent<ui::Text>();
+    label.SetText("1/3");
+    const auto roots = Roots();
+    auto present = [&] {
+        const bool changes = renderer->WouldChange(roots);
+        if (changes) {
+            DrawFrame();
+            renderer->Present();
+        }
+        return changes;
+    };
+
+    EXPECT_TRUE(present()) << "the first frame";
+    EXPECT_FALSE(present()) << "nothing moved";
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a text", [&] { label.SetText("2/3"); }},
+        {"a tint", [&] { sprite.color = gfx::Color::FromArgb(KRed); }},
+        {"a place", [&] { sprite.GetNode().GetTransform().SetLocalPosition({1, 0, 0}); }},
+        {"a picture painted", [&] { painted->Complete(gfx::Bitmap(100, 100, 0xFFFFFFFF)); }},
+        {"a node hidden", [&] { label.GetNode().SetActive(false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_TRUE(present()) << what;
+        EXPECT_FALSE(present()) << what << ", then nothing more";
+    }
+    EXPECT_EQ(AtReference(renderer->ReadPixels(), {640, 960}), KRed) << "the last frame drawn is still shown";
+
+    // A window uncovered or resized needs its picture again.
+    SDL_SetWindowSize(renderer->Window(), 600, 960);
+    SDL_PumpEvents();
+    EXPECT_TRUE(present());
 }
 
 TEST_F(SdlRendererTest, TexturesOfBitmapsNobodyHoldsAreFreed) {

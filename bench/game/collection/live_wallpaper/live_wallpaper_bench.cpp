@@ -1,7 +1,8 @@
 // What the live wallpaper costs the phone: one of its frames at 1080x1920 on SDL's
 // software renderer (the settings file read, the drifting lights moved, the scene
-// drawn and presented). "core_share" is the part of one core it takes at its
-// 30 frames a second.
+// drawn and presented when it shows something new, as the game draws it).
+// "core_share" is the part of one core it takes at its 30 frames a second;
+// "drawn" the share of frames that needed drawing.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -44,16 +45,22 @@ void BM_LiveWallpaperFrame(benchmark::State& state) {
     std::vector<engine::scene::Node*> roots{world.get()};
     auto& drift = *wallpaper->Find("drift")->GetComponent<live_wallpaper::ScrollShaderAnimator>();
 
+    int drawn = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         benchmark::DoNotOptimize(service.LiveWallpaperChapter());
         drift.Update(0, static_cast<float>(1 / KFramesPerSecond));
+        if (!renderer.WouldChange(roots)) continue;
+        ++drawn;
         renderer.BeginFrame();
         renderer.Draw(roots);
         renderer.EndFrame();
+        renderer.Present();
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    state.counters["core_share"] = elapsed.count() / static_cast<double>(state.iterations()) * KFramesPerSecond;
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["core_share"] = elapsed.count() / frames * KFramesPerSecond;
+    state.counters["drawn"] = drawn / frames;
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_LiveWallpaperFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
