@@ -7,8 +7,11 @@ namespace engine::render::sdl {
 SdlWindow::SdlWindow(const WindowSettings& settings) {
     if (settings.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // The software renderer paints the window surface itself; without this SDL
-    // would route it through a GL texture, loading (and leaking from) EGL.
-    if (settings.offscreen || settings.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // would route it through a GL texture, loading (and leaking from) EGL, and on
+    // a machine without a graphics card a whole software GL with its threads.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = settings.offscreen || settings.software || (driver && SDL_strcasecmp(driver, "software") == 0);
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
 
