@@ -1,5 +1,6 @@
 #include "game/composition/game_composition.hpp"
 
+#include "game/composition/album/album_scene_builder.hpp"
 #include "game/composition/config_installer.hpp"
 #include "game/composition/engine_installer.hpp"
 #include "game/composition/game_context_installer.hpp"
@@ -46,6 +47,7 @@ void GameComposition::RegisterScenes(SdkInstallers sdk) {
     _scenes.Register(SceneIndex::WELCOME, "Welcome", welcome::InstallWelcomeScene);
     _scenes.Register(SceneIndex::MAP, "Map", chapter_map::InstallMapScene);
     _scenes.Register(SceneIndex::GAMEPLAY, "Gameplay", gameplay_scene::InstallGameplayScene);
+    _scenes.Register(SceneIndex::COLLECTION, "Collection", album_scene::InstallAlbumScene);
     _scenes.Register(SceneIndex::WALLPAPER, "Wallpaper", live_wallpaper::InstallWallpaperScene);
 }
 

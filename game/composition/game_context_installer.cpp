@@ -5,7 +5,9 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/i_device_clock.hpp"
+#include "game/collection/album/album_button_installer.hpp"
 #include "game/collection/album/album_installer.hpp"
+#include "game/collection/chest_popup/chest_popup_installer.hpp"
 #include "game/collection/iap/iap_installer.hpp"
 #include "game/collection/rewards/rewards_installer.hpp"
 #include "game/collection/shop/shop_installer.hpp"
@@ -95,6 +97,8 @@ void GameContextInstaller::InstallBindings(Context& context) {
     context.Install(slots::SlotModelInstaller());
     context.Install(quests::QuestsInstaller());
     context.Install(album::AlbumInstaller());
+    context.Install(album::AlbumButtonInstaller());
+    context.Install(chest_popup::ChestPopupInstaller());
     context.Install(iap::IapInstaller());
     context.Install(shop::ShopInstaller());
     context

@@ -4,6 +4,7 @@
 #include "engine/di/context.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/template_registry.hpp"
+#include "game/collection/chest_popup/receive_chest_popup_view.hpp"
 #include "game/collection/iap/desktop_store_dialog_view.hpp"
 #include "game/collection/rewards/received_item_popup_view.hpp"
 #include "game/collection/wallpaper_slots/wallpaper_permission_popup_view.hpp"
@@ -13,9 +14,9 @@
 #include "game/frame/consent/gdpr_popup_view.hpp"
 #include "game/frame/message/confirm_popup_view.hpp"
 #include "game/frame/message/generic_message_view.hpp"
+#include "game/frame/views/view_bindings.hpp"
 #include "game/frame/transitions/cloud_transition_view.hpp"
 #include "game/frame/transitions/screen_fading_view.hpp"
-#include "game/frame/views/view_bindings.hpp"
 #include "game/gameplay/element_discovered/element_discovered_popup_view.hpp"
 #include "game/gameplay/gameplay_scene/level_goal_view.hpp"
 #include "game/gameplay/upgrades/upgrades_popup_view.hpp"
@@ -54,6 +55,7 @@ void ViewTemplateInstaller::InstallBindings(engine::di::Context& context) {
     views::BindViewTemplate<slots::WatchVideoForSpinsPopupView>(context, views);
     views::BindViewTemplate<element_discovered::ElementDiscoveredPopupView>(context, views);
     views::BindViewTemplate<wallpaper_slots::WallpaperPermissionPopupView>(context, views);
+    views::BindViewTemplate<chest_popup::ReceiveChestPopupView>(context, views);
 
     auto art = context.Resolve<engine::assets::ArtKit>();
     auto templates = context.Resolve<engine::scene::TemplateRegistry>();

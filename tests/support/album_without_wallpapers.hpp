@@ -1,10 +1,11 @@
 #pragma once
 // For worlds built without the wallpaper catalogue: the album's real state over the
-// save file, a notice that never lights and a level-won panel that announces no
+// save file, a notice that never lights, album buttons and a level-won panel that announces no
 // wallpaper, so the scenes that read the album can be built.
 #include <memory>
 
 #include "engine/di/context.hpp"
+#include "game/collection/album/album_button_installer.hpp"
 #include "game/collection/album/collection_model.hpp"
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/persistence/i_collection_persistence.hpp"
@@ -35,7 +36,8 @@ public:
 };
 
 // Binds, in the game context `game` (which has the level progress and tutorials), the
-// album's state with its wallpapers unlocking at `unlockWallpapersLevel`.
+// album's state with its wallpapers unlocking at `unlockWallpapersLevel`, and the
+// album buttons' factory.
 inline void BindAlbumWithoutWallpapers(engine::di::Context& game, int unlockWallpapersLevel = 4) {
     using engine::di::Context;
     game.Bind<album::CollectionModel>([unlockWallpapersLevel](Context& c) {
@@ -48,6 +50,7 @@ inline void BindAlbumWithoutWallpapers(engine::di::Context& game, int unlockWall
         .As<album::ICollectionModel>();
     game.Bind<NoAlbumRewards>().As<album::IAlbumNotice>();
     game.Bind<NoWallpaperUnlocks>().As<level_won::IWallpaperUnlocks>();
+    game.Install(album::AlbumButtonInstaller());
 }
 
 }  // namespace test_support

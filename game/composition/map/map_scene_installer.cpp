@@ -1,6 +1,7 @@
 #include "game/composition/map/map_scene_installer.hpp"
 
 #include "engine/di/context.hpp"
+#include "game/gameplay/hud/album_button_view.hpp"
 #include "game/gameplay/hud/quest_button_initializer.hpp"
 #include "game/progression/map/map_controller.hpp"
 #include "game/progression/map/map_ui_controller.hpp"
@@ -9,6 +10,7 @@
 namespace chapter_map {
 
 using engine::di::Context;
+using AlbumButtonInitializer = hud::SceneButtonInitializer<hud::IAlbumButtonController, hud::AlbumButtonView>;
 
 void MapSceneInstaller::InstallBindings(Context& context) {
     context.BindInstance(_mapView).AsSelf();
@@ -27,6 +29,7 @@ void MapSceneInstaller::InstallBindings(Context& context) {
                                                      *c.Resolve<hud_coins::HudCoinsController::Factory>(),
                                                      *c.Resolve<shop::IShopModel>(), *c.Resolve<audio::IAudioService>(),
                                                      *c.Resolve<engine::rx::MessageBroker>(),
+                                                     *c.Resolve<tutorial::ITutorialModel>(),
                                                      *c.Resolve<lifetime::IDisposer>());
         })
         .AsSelf();
@@ -34,6 +37,11 @@ void MapSceneInstaller::InstallBindings(Context& context) {
         return std::make_shared<hud::QuestButtonInitializer>(*c.Resolve<hud::QuestButtonController::Factory>(),
                                                              c.Resolve<MapView>()->QuestButton(),
                                                              *c.Resolve<lifetime::IDisposer>());
+    });
+    context.Bind<AlbumButtonInitializer>([](Context& c) {
+        return std::make_shared<AlbumButtonInitializer>(*c.Resolve<hud::AlbumButtonFactory>(),
+                                                        c.Resolve<MapView>()->AlbumButton(),
+                                                        *c.Resolve<lifetime::IDisposer>());
     });
     context
         .Bind<MapController>([](Context& c) {

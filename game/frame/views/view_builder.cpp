@@ -95,6 +95,21 @@ engine::ui::Text& AddText(Node& parent, std::string name, std::string text, floa
     return label;
 }
 
+engine::ui::Text& AddCentredText(Node& parent, std::string name, std::string text, float fontSize, Vec2 position,
+                                 Vec2 size, Color color) {
+    auto& label = AddText(parent, std::move(name), std::move(text), fontSize, position, size);
+    label.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
+    label.color = color;
+    return label;
+}
+
+engine::ui::Image& AddPicture(Node& parent, std::string name, Vec2 position, Vec2 size) {
+    auto& image = AddRect(parent, std::move(name), position, size).GetNode().AddComponent<engine::ui::Image>();
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
 engine::ui::Button& AddButton(Node& parent, engine::assets::ArtKit& art, std::string name, const std::string& spriteId,
                               std::string label, Vec2 position, Vec2 size) {
     auto& rect = AddRect(parent, std::move(name), position, size);

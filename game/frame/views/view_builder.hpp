@@ -51,6 +51,12 @@ engine::ui::Image& AddImage(engine::scene::Node& node, engine::assets::ArtKit& a
                             engine::gfx::Color color = engine::gfx::Color::White());
 engine::ui::Text& AddText(engine::scene::Node& parent, std::string name, std::string text, float fontSize,
                           engine::gfx::Vec2 position, engine::gfx::Vec2 size);
+// A text centred in its box.
+engine::ui::Text& AddCentredText(engine::scene::Node& parent, std::string name, std::string text, float fontSize,
+                                 engine::gfx::Vec2 position, engine::gfx::Vec2 size, engine::gfx::Color color);
+// A picture kept in its proportions inside its box, not taking taps.
+engine::ui::Image& AddPicture(engine::scene::Node& parent, std::string name, engine::gfx::Vec2 position,
+                              engine::gfx::Vec2 size);
 // A button picture with a label child "label".
 engine::ui::Button& AddButton(engine::scene::Node& parent, engine::assets::ArtKit& art, std::string name,
                               const std::string& spriteId, std::string label, engine::gfx::Vec2 position,

@@ -1,6 +1,7 @@
 #include "game/gameplay/hud/hud_view.hpp"
 
 #include "game/frame/views/view_builder.hpp"
+#include "game/gameplay/hud/notification_dot.hpp"
 #include "game/gameplay/hud/tutorial_lift.hpp"
 
 namespace hud {
@@ -33,9 +34,7 @@ std::shared_ptr<Node> HudView::Create(engine::assets::ArtKit& art, engine::tween
 
     auto& map = AddIconButton(barNode, art, "mapButton", "icon/map", {-430, KBarY});
     auto& mapCanvas = AddLiftCanvas(map.GetNode());
-    auto& notification = views::AddRect(map.GetNode(), "mapNotification", {55, 55}, {44, 44}).GetNode();
-    views::AddImage(notification, art, "particle/soft", engine::gfx::Color::FromRgb(0xE8412C)).raycastTarget = false;
-    notification.SetActive(false);
+    auto& notification = AddNotificationDot(map.GetNode(), art, "mapNotification");
     auto& mapArrow = AddTutorialArrow(map.GetNode(), art, "mapButtonTutorialArrow", {0, -130});
 
     auto& coins = hud_coins::HudCoinsView::Create(barNode, "coinsView", {60, KBarY}, art, tweens, true);

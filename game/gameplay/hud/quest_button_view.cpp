@@ -1,6 +1,7 @@
 #include "game/gameplay/hud/quest_button_view.hpp"
 
 #include "game/frame/views/view_builder.hpp"
+#include "game/gameplay/hud/notification_dot.hpp"
 #include "game/gameplay/hud/tutorial_lift.hpp"
 
 namespace hud {
@@ -10,9 +11,7 @@ QuestButtonView& QuestButtonView::Create(engine::scene::Node& parent, engine::as
     auto& button = views::AddIconButton(parent, art, std::move(name), "icon/quests", position, {160, 160});
     auto& node = button.GetNode();
     auto& canvas = AddLiftCanvas(node);
-    auto& notification = views::AddRect(node, "questsNotification", {55, 55}, {44, 44}).GetNode();
-    views::AddImage(notification, art, "particle/soft", engine::gfx::Color::FromRgb(0xE8412C)).raycastTarget = false;
-    notification.SetActive(false);
+    auto& notification = AddNotificationDot(node, art, "questsNotification");
     auto& arrow = AddTutorialArrow(node, art, "questButtonTutorialArrow", {0, 150});
     node.SetActive(false);
     return node.AddComponent<QuestButtonView>(button, notification, canvas, arrow);

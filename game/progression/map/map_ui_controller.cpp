@@ -22,6 +22,16 @@ void MapUiController::Initialize() {
     }));
     _disposer.Add(
         _shopModel.ShopUnlocked().AsObservable().Subscribe([this](bool unlocked) { _view.SetShopButtonVisible(unlocked); }));
+    _disposer.Add(_tutorialModel.WallpapersTutorial()
+                      .AsObservable()
+                      .Select([](tutorial::TutorialProgressType state) {
+                          return state == tutorial::TutorialProgressType::InProgress;
+                      })
+                      .DistinctUntilChanged()
+                      .Subscribe([this](bool running) {
+                          _view.SetWallpapersTutorialOverlayVisible(running);
+                          _view.AlbumButton().SetOverrideSorting(running);
+                      }));
 }
 
 }  // namespace chapter_map

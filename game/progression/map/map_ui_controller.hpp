@@ -6,6 +6,7 @@
 #include "game/gameplay/core/i_shop_model.hpp"
 #include "game/gameplay/core/i_upgrade_model.hpp"
 #include "game/gameplay/hud_coins/hud_coins_controller.hpp"
+#include "game/gameplay/tutorial/i_tutorial_model.hpp"
 #include "game/progression/map/map_view.hpp"
 #include "game/services/settings/i_settings_model.hpp"
 
@@ -13,14 +14,15 @@ namespace chapter_map {
 
 // What sits around the map's scroll: the coins counter, the settings button, the
 // upgrades button, which asks for the upgrades popup and shows once the upgrades
-// feature is unlocked, and the shop button, which opens the shop where the player
-// last left it and shows once the shop is unlocked.
+// feature is unlocked, the shop button, which opens the shop where the player
+// last left it and shows once the shop is unlocked, and while the wallpapers
+// tutorial runs its overlay, above which the album button is lifted with its arrow.
 class MapUiController final : public engine::di::IInitializable {
 public:
     MapUiController(MapView& view, upgrades::IUpgradeModel& upgradeModel, settings::ISettingsModel& settingsModel,
                     const hud_coins::HudCoinsController::Factory& hudCoinsFactory, const shop::IShopModel& shopModel,
                     audio::IAudioService& audioService, engine::rx::MessageBroker& messageBroker,
-                    lifetime::IDisposer& disposer)
+                    tutorial::ITutorialModel& tutorialModel, lifetime::IDisposer& disposer)
         : _view(view),
           _upgradeModel(upgradeModel),
           _settingsModel(settingsModel),
@@ -28,6 +30,7 @@ public:
           _shopModel(shopModel),
           _audioService(audioService),
           _messageBroker(messageBroker),
+          _tutorialModel(tutorialModel),
           _disposer(disposer) {}
 
     void Initialize() override;
@@ -40,6 +43,7 @@ private:
     const shop::IShopModel& _shopModel;
     audio::IAudioService& _audioService;
     engine::rx::MessageBroker& _messageBroker;
+    tutorial::ITutorialModel& _tutorialModel;
     lifetime::IDisposer& _disposer;
 };
 

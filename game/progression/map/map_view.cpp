@@ -44,9 +44,17 @@ std::shared_ptr<engine::scene::Node> MapView::Create(engine::assets::ArtKit& art
     auto& quests = hud::QuestButtonView::Create(*root, art, "questButton", {400, -840});
     auto& shop = views::AddIconButton(*root, art, "shopButton", "icon/shop", {-430, 860}, {150, 150});
     shop.GetNode().SetActive(false);
+    auto& album = hud::AlbumButtonView::Create(*root, art, "albumButton", {150, -840});
+    // Drawn over the map; the album button rises above it while it shows.
+    auto& overlay = views::AddStretched(*root, "wallpapersTutorialOverlay").GetNode();
+    views::AddImage(overlay, art, "dimmer/black", engine::gfx::Color{0, 0, 0, 0.7f});
+    auto& hint = views::AddText(overlay, "text", "Your wallpapers wait in the album!", 64, {0, -560}, {900, 200});
+    hint.alignment = {engine::ui::HorizontalAlignment::Center, engine::ui::VerticalAlignment::Middle};
+    hint.color = engine::gfx::Color::White();
+    overlay.SetActive(false);
 
-    root->AddComponent<MapView>(Parts{canvas, content, layout, scroll, upgrades, settings, shop, quests, coins,
-                                      *card->GetComponent<MapChapterView>()},
+    root->AddComponent<MapView>(Parts{canvas, content, layout, scroll, upgrades, settings, shop, quests, album, overlay,
+                                      coins, *card->GetComponent<MapChapterView>()},
                                 art);
     return root;
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/vertical_layout_group.hpp"
+#include "game/gameplay/hud/album_button_view.hpp"
 #include "game/gameplay/hud/quest_button_view.hpp"
 #include "game/gameplay/hud_coins/hud_coins_view.hpp"
 #include "game/progression/map/map_chapter_view.hpp"
@@ -38,13 +39,16 @@ public:
         engine::ui::Button& settingsButton;
         engine::ui::Button& shopButton;
         hud::QuestButtonView& questButton;
+        hud::AlbumButtonView& albumButton;
+        engine::scene::Node& wallpapersTutorialOverlay;
         hud_coins::HudCoinsView& hudCoinsView;
         MapChapterView& firstChapter;
     };
 
     // The canvas root "MapView" with "background", "scrollRect" (its "content"
     // holds "mapTop" and the first "MapChapterView"), the coins counter
-    // "hudCoinsView", "settingsButton", "questButton", "upgradesButton" and "shopButton".
+    // "hudCoinsView", "settingsButton", "questButton", "albumButton", "upgradesButton",
+    // "shopButton" and, over them, "wallpapersTutorialOverlay".
     // `tweens` runs the scroll's animations.
     static std::shared_ptr<engine::scene::Node> Create(engine::assets::ArtKit& art,
                                                        engine::tween::TweenManager& tweens);
@@ -57,12 +61,14 @@ public:
     engine::ui::Button& SettingsButton() const { return _parts.settingsButton; }
     engine::ui::Button& ShopButton() const { return _parts.shopButton; }
     hud::QuestButtonView& QuestButton() const { return _parts.questButton; }
+    hud::AlbumButtonView& AlbumButton() const { return _parts.albumButton; }
     hud_coins::HudCoinsView& HudCoinsView() const { return _parts.hudCoinsView; }
     // In chapter order, chapter 1 first.
     const std::vector<MapChapterView*>& Chapters() const { return _chapters; }
 
     void SetUpgradeButtonVisible(bool visible) { _parts.upgradesButton.GetNode().SetActive(visible); }
     void SetShopButtonVisible(bool visible) { _parts.shopButton.GetNode().SetActive(visible); }
+    void SetWallpapersTutorialOverlayVisible(bool visible) { _parts.wallpapersTutorialOverlay.SetActive(visible); }
     // Adds cards made like the first until there is one per chapter, then lays the content out.
     void PopulateChapters(int numberOfChapters);
 

@@ -92,7 +92,8 @@ void SlotInstaller::InstallBindings(Context& context) {
                                                      *c.Resolve<engine::assets::ArtKit>(),
                                                      *c.Resolve<engine::tween::TweenManager>(),
                                                      *c.Resolve<engine::loop::FrameScheduler>(),
-                                                     *c.Resolve<engine::rx::MessageBroker>()};
+                                                     *c.Resolve<engine::rx::MessageBroker>(),
+                                                     *c.Resolve<hud::AlbumButtonFactory>()};
             return std::make_shared<SlotMachineController>(*parent, services, *c.Resolve<lifetime::IDisposer>());
         })
         .AsSelf();

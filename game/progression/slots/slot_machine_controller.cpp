@@ -62,6 +62,7 @@ void SlotMachineController::BuildView() {
                 static_cast<SlotColumn>(column), type, view.SlotColumnTransform(static_cast<SlotColumn>(column)),
                 elementServices, _disposer));
     view.SetRewardText("");
+    _albumButton = _services.albumButtonFactory.Create(view.AlbumButton(), _disposer);
 
     auto& model = _services.slotModel;
     _disposer.Add(view.SpinButton().OnClick().Subscribe([this](Unit) {

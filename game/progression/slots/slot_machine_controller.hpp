@@ -76,6 +76,7 @@ public:
         engine::tween::TweenManager& tweens;
         const engine::loop::FrameScheduler& scheduler;
         engine::rx::MessageBroker& messageBroker;
+        hud::AlbumButtonFactory& albumButtonFactory;
     };
 
     // `viewParent`: the scene node the view is built under on the first show.
@@ -104,6 +105,7 @@ private:
     lifetime::IDisposer& _disposer;
     std::weak_ptr<SlotMachineView> _view;
     std::vector<std::unique_ptr<SlotElementController>> _elements;
+    std::shared_ptr<hud::IAlbumButtonController> _albumButton;
     std::shared_ptr<engine::rx::SerialDisposable> _spinSequence = std::make_shared<engine::rx::SerialDisposable>();
     std::shared_ptr<engine::rx::SerialDisposable> _pan = std::make_shared<engine::rx::SerialDisposable>();
     std::shared_ptr<engine::rx::SerialDisposable> _hold = std::make_shared<engine::rx::SerialDisposable>();

@@ -115,10 +115,12 @@ SlotMachineView& SlotMachineView::Create(Node& parent, engine::assets::ArtKit& a
     auto& cross = views::AddRect(close.button.GetNode(), "icon", {}, {90, 90}).GetNode();
     views::AddImage(cross, art, "icon/close").raycastTarget = false;
 
+    auto& album = hud::AlbumButtonView::Create(*canvasNode, art, "albumButton", {430, 730});
+
     root->SetActive(false);
     return root->AddComponent<SlotMachineView>(Parts{columns, spin.button, stop, spin.canvas, close.button,
                                                      close.canvas, reward, fill, spins, extra, timeText, time,
-                                                     spin.arrow, close.arrow});
+                                                     spin.arrow, close.arrow, album});
 }
 
 engine::scene::Node& SlotMachineView::SlotColumnTransform(SlotColumn column) const {

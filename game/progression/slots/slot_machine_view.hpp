@@ -6,7 +6,7 @@
 // camera with the machine's frame "machine", "rewardText", the spins counter
 // ("spinsProgressBar", "spinsText", "extraSpinsText"), the refill countdown
 // "timeGameObject" with "timeText", "spinButton" (with "spinTutorialArrow"),
-// "stopButton" and "closeButton" (with "closeTutorialArrow").
+// "stopButton", "closeButton" (with "closeTutorialArrow") and "albumButton".
 #include <array>
 #include <memory>
 #include <string>
@@ -20,6 +20,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/gameplay/core/slot_types.hpp"
+#include "game/gameplay/hud/album_button_view.hpp"
 
 namespace slots {
 
@@ -40,6 +41,7 @@ public:
         engine::scene::Node& timeGameObject;
         engine::scene::Node& spinTutorialArrow;
         engine::scene::Node& closeTutorialArrow;
+        hud::AlbumButtonView& albumButton;
     };
 
     // The root "SlotMachineView" under `parent`, hidden, its canvas drawn through `camera`.
@@ -52,6 +54,7 @@ public:
     engine::ui::Button& SpinButton() { return _parts.spinButton; }
     engine::ui::Button& StopButton() { return _parts.stopButton; }
     engine::ui::Button& CloseButton() { return _parts.closeButton; }
+    hud::AlbumButtonView& AlbumButton() { return _parts.albumButton; }
     engine::scene::Node& RewardTextTransform() { return _parts.rewardText.GetNode(); }
     engine::scene::Node& SlotColumnTransform(SlotColumn column) const;
     const Parts& GetParts() const { return _parts; }

@@ -7,6 +7,7 @@
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/lifetime/disposer_installer.hpp"
 #include "game/frame/pause/pause_service.hpp"
+#include "game/frame/persistence/persistence_installer.hpp"
 #include "game/frame/resources/resources_installer.hpp"
 #include "game/frame/savegame/savegame_installer.hpp"
 #include "game/frame/savegame/savegame_service.hpp"
@@ -20,7 +21,9 @@
 #include "game/gameplay/hud_coins/hud_coins_installer.hpp"
 #include "game/gameplay/level/level_installer.hpp"
 #include "game/gameplay/particles/particle_target_service.hpp"
+#include "game/gameplay/tutorial/tutorial_installer.hpp"
 #include "game/services/settings/settings_model.hpp"
+#include "tests/support/album_without_wallpapers.hpp"
 #include "tests/support/quest_buttons_without_quests.hpp"
 #include "tests/support/silent_analytics.hpp"
 #include "tests/support/stub_shop.hpp"
@@ -74,6 +77,7 @@ ContentScenesWorld::ContentScenesWorld(WorldSettings settings)
     savegameService->GetSavegame().Resources.Coins = settings.savedCoins;
     game->BindInstance(savegameService).As<savegame::ISavegameService>();
     game->Install(savegame::SavegameInstaller(savegameService));
+    game->Install(persistence::PersistenceInstaller());
     game->BindInstance(audio).As<audio::IAudioService>();
     game->BindInstance(upgrades).As<upgrades::IUpgradeModel>();
     game->BindInstance(std::make_shared<test_support::SilentAnalytics>()).As<analytics::IAnalyticsService>();
@@ -94,6 +98,8 @@ ContentScenesWorld::ContentScenesWorld(WorldSettings settings)
     game->Install(hud_coins::HudCoinsInstaller());
     game->Install(board::BoardAnimationInstaller());
     game->Install(level::LevelInstaller());
+    game->Install(tutorial::TutorialInstaller());
+    test_support::BindAlbumWithoutWallpapers(*game);
     game->Start();
 
     phases.push_back(loop.Add(engine::loop::FramePhase::Tick, [this] { application->Tick(); }));

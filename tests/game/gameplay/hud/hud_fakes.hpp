@@ -24,7 +24,10 @@ public:
         _steps.push_back("load " + std::to_string(sceneIndex));
         pending = std::move(callback);
     }
-    void LoadPreviousScene(Callback) override {}
+    void LoadPreviousScene(Callback callback) override {
+        _steps.push_back("load previous");
+        pending = std::move(callback);
+    }
     void ResetToInitScene() override {}
 
     void FadeOutFadeInBlack(Callback) override {}
