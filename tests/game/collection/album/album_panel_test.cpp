@@ -21,6 +21,7 @@
 #include "tests/game/frame/popups/click.hpp"
 #include "tests/game/gameplay/hud/hud_fakes.hpp"
 #include "tests/support/recording_audio_service.hpp"
+#include "tests/support/stub_shop.hpp"
 
 namespace {
 
@@ -72,6 +73,10 @@ protected:
         chest.emplace(*tutorial);
         _context->BindInstance(Lent(*resources)).As<resources::IResourcesService>();
         _context->Bind<particles::ParticleTargetService>().As<particles::IParticleTargetService>();
+        _context->BindInstance(std::make_shared<test_support::StubShop>())
+            .As<shop::IShopModel>()
+            .As<shop::IShopPackageModelPool>();
+        _context->BindInstance(Lent<audio::IAudioService>(audio)).As<audio::IAudioService>();
         _context->BindInstance(Lent(*model)).As<album::ICollectionModel>();
         _context->BindInstance(Lent(*slots)).As<persistence::ISlotsPersistence>();
         _context->BindInstance(Lent(broker)).AsSelf();
