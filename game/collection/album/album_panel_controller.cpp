@@ -104,6 +104,10 @@ void AlbumPanelController::BuildWallpapersTab() {
         if (exchange.CanExchange().Value()) exchange.ExchangeDuplicates();
     }));
 
+    auto& containers = _services.wallpaperContainers;
+    tab.AddWelcomeContainer(containers.BuildWelcomeContainer());
+    const int chapters = static_cast<int>(_services.levelConfig.Chapters().size());
+    for (int chapter = 1; chapter <= chapters; ++chapter) tab.AddChapterContainer(containers.BuildChapterContainer(chapter));
     tab.LayOutContainers();
     _services.disposer.Add(_services.wallpaperChapterModelPool.AnyRewardsClaimable().Subscribe([this](bool claimable) {
         if (!claimable) return;

@@ -20,6 +20,7 @@
 #include "game/collection/album/album_item_model.hpp"
 #include "game/collection/album/album_panel_view.hpp"
 #include "game/collection/album/wallpaper_tutorial.hpp"
+#include "game/collection/wallpaper_slots/wallpaper_containers.hpp"
 #include "game/collection/wallpapers/chest_model.hpp"
 #include "game/collection/wallpapers/duplicates_exchange_model.hpp"
 #include "game/collection/wallpapers/wallpaper_chapter_model_pool.hpp"
@@ -52,8 +53,8 @@ public:
         ICollectionModel& collectionModel;
         wallpapers::IChestModel& chestModel;
         wallpapers::IDuplicatesExchangeModel& duplicatesExchangeModel;
-        const wallpapers::IWallpaperModelPool& wallpaperModelPool;
         const wallpapers::IWallpaperChapterModelPool& wallpaperChapterModelPool;
+        wallpaper_slots::WallpaperContainers& wallpaperContainers;
         hud_coins::HudCoinsController::Factory& hudCoinsFactory;
         AlbumItemModel::Factory& albumItemModelFactory;
         AlbumItemController::Factory& albumItemControllerFactory;

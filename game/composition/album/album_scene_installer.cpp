@@ -3,6 +3,7 @@
 #include "engine/di/context.hpp"
 #include "game/collection/album/album_item_model_installer.hpp"
 #include "game/collection/album/album_panel_controller.hpp"
+#include "game/collection/wallpaper_slots/wallpaper_slots_installer.hpp"
 
 namespace album_scene {
 
@@ -20,6 +21,7 @@ const WallpaperTutorial::Texts KTutorialTexts{
 void AlbumSceneInstaller::InstallBindings(Context& context) {
     context.BindInstance(_view).AsSelf();
     context.Install(AlbumItemModelInstaller());
+    context.Install(wallpaper_slots::WallpaperSlotsInstaller());
     context.BindFactory<AlbumItemController::Factory>([](Context& c, IAlbumItemModel& model, AlbumItemView& view) {
         return std::make_shared<AlbumItemController>(model, view, *c.Resolve<configs::ElementsConfig>(),
                                                      *c.Resolve<engine::assets::ArtKit>(),
@@ -34,7 +36,8 @@ void AlbumSceneInstaller::InstallBindings(Context& context) {
                 *c.Resolve<scenes::ISceneLoadingService>(), *c.Resolve<audio::IAudioService>(),
                 *c.Resolve<tutorial::ITutorialModel>(), *c.Resolve<ICollectionModel>(),
                 *c.Resolve<wallpapers::IChestModel>(), *c.Resolve<wallpapers::IDuplicatesExchangeModel>(),
-                *c.Resolve<wallpapers::IWallpaperModelPool>(), *c.Resolve<wallpapers::IWallpaperChapterModelPool>(),
+                *c.Resolve<wallpapers::IWallpaperChapterModelPool>(),
+                *c.Resolve<wallpaper_slots::WallpaperContainers>(),
                 *c.Resolve<hud_coins::HudCoinsController::Factory>(), *c.Resolve<AlbumItemModel::Factory>(),
                 *c.Resolve<AlbumItemController::Factory>(), *c.Resolve<engine::loop::FrameScheduler>(),
                 *c.Resolve<engine::tween::TweenManager>(), *c.Resolve<lifetime::IDisposer>()},

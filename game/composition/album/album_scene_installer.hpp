@@ -7,7 +7,7 @@
 namespace album_scene {
 
 // The album scene's context (scene 5): the album's screen, the factories of the tier
-// pages' models and controllers, and the screen's controller. The album's state,
+// pages' models and controllers, the wallpaper containers and the screen's controller. The album's state,
 // chest, duplicates, catalogue and coins come from the game context.
 class AlbumSceneInstaller final : public engine::di::Installer {
 public:

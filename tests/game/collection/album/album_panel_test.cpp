@@ -20,6 +20,7 @@
 #include "tests/game/collection/wallpapers/catalogue_fixture.hpp"
 #include "tests/game/frame/popups/click.hpp"
 #include "tests/game/gameplay/hud/hud_fakes.hpp"
+#include "tests/support/named_wallpapers.hpp"
 #include "tests/support/recording_audio_service.hpp"
 #include "tests/support/stub_shop.hpp"
 
@@ -88,6 +89,9 @@ protected:
                 return std::make_shared<album::AlbumItemController>(item, page, elements, art, sceneScope);
             });
         _context->Start();
+        containers.emplace(wallpaper_slots::WallpaperContainers::Services{
+            *pool, *chapters, levels,
+            wallpaper_slots::WallpaperItemController::Services{installs, pictures, audio, art, sceneScope}});
         controller.emplace(*view,
                            AlbumPanelController::Services{levels,
                                                           elements,
@@ -99,8 +103,8 @@ protected:
                                                           *model,
                                                           *chest,
                                                           *exchange,
-                                                          *pool,
                                                           *chapters,
+                                                          *containers,
                                                           *_context->Resolve<hud_coins::HudCoinsController::Factory>(),
                                                           *_context->Resolve<album::AlbumItemModel::Factory>(),
                                                           *_context->Resolve<album::AlbumItemController::Factory>(),
@@ -144,6 +148,9 @@ protected:
     std::vector<std::string> steps;
     hud_test::FakeSceneChange sceneChange{steps};
     test_support::RecordingAudioService audio;
+    test_support::NamedWallpapers pictures;
+    test_support::CountedInstalls installs;
+    std::optional<wallpaper_slots::WallpaperContainers> containers;
     std::optional<AlbumPanelController> controller;
 
 private:
@@ -195,6 +202,8 @@ TEST_F(AlbumPanelTest, EachTabIsBuiltOnceAVisitHowEverOftenItShows) {
     EXPECT_EQ(Panel().collectionTabView.GetNode().Find("scrollRect/content")->Children().size(),
               static_cast<size_t>(elements.TierCount()))
         << "one page per tier";
+    EXPECT_EQ(Wallpapers().GetParts().wallpaperChapterParent.Children().size(), levels.Chapters().size() + 1)
+        << "the welcome wallpaper's container and one per chapter, once";
     resources->AddCoins(7, false);
     scheduler.RunUpdate();
     EXPECT_EQ(Wallpapers().HudCoins().Text().GetText(), std::to_string(resources->BufferedCoins().Value()))
@@ -281,6 +290,23 @@ TEST_F(AlbumPanelTest, TheWallpapersBadgeShowsAWaitingChapterRewardOnlyFromTheCo
     EXPECT_TRUE(Panel().wallpaperTabNotification.ActiveSelf());
     chapters->GetModel(1).ClaimReward();
     EXPECT_FALSE(Panel().wallpaperTabNotification.ActiveSelf());
+}
+
+TEST_F(AlbumPanelTest, AChapterThatBecomesClaimableIsScrolledToAFrameLater) {
+    savegame.Tutorial.WallpapersTutorial = static_cast<int>(TutorialProgressType::Finished);
+    Open();
+    auto& scroll = Wallpapers().ScrollRect();
+    ASSERT_GE(Wallpapers().ChapterContainers().size(), 2u);
+    const float target = scroll.ScrollPositionFor(*Wallpapers().ChapterContainers()[1], 0);
+    ASSERT_GT(target, 0.0f);
+    highestUnlockedLevel.SetValue(14);
+    CollectChapter(2);
+    Run(1);
+    EXPECT_FLOAT_EQ(scroll.ScrollPosition(), 0.0f) << "not before the next frame";
+    time.BeginFrame(1.0 / 60);
+    scheduler.RunUpdate();
+    Run(AlbumPanelController::KScrollTime + 0.1f);
+    EXPECT_FLOAT_EQ(scroll.ScrollPosition(), target);
 }
 
 TEST_F(AlbumPanelTest, BackCoversTheAlbumOnceAndReturnsToTheSceneBefore) {

@@ -17,6 +17,7 @@
 #include "game/frame/views/view_of.hpp"
 #include "game/gameplay/boosters/booster_config.hpp"
 #include "tests/game/frame/popups/click.hpp"
+#include "tests/support/named_wallpapers.hpp"
 #include "tests/support/recording_audio_service.hpp"
 
 namespace {
@@ -25,7 +26,6 @@ using chest_popup::ChestAnimationState;
 using chest_popup::ReceiveChestPopupController;
 using chest_popup::ReceiveChestPopupView;
 using wallpapers::ChestRewardData;
-using wallpapers::WallpaperItemData;
 
 class FakeChest final : public wallpapers::IChestModel {
 public:
@@ -59,25 +59,6 @@ private:
     engine::rx::Subject<engine::rx::Unit> _show;
     engine::rx::ReactiveCollection<slots::SlotElementType> _elements;
     engine::rx::ReactiveProperty<bool> _flag{false};
-};
-
-// Names say which wallpaper a card shows; every preview is the welcome wallpaper's.
-class NamedWallpapers final : public wallpapers::IWallpaperSpriteService {
-public:
-    const engine::assets::AssetReference& GetPreviewSprite(WallpaperItemData) const override { return _preview; }
-    engine::assets::AsyncLoadHandle<engine::gfx::Sprite> GetSpriteWallpaper(WallpaperItemData) const override {
-        return {};
-    }
-    const engine::assets::AssetReference& GetSimpleWallpaperPreviewSprite(int) const override { return _preview; }
-    const engine::assets::AssetReference& GetLiveWallpaperPreviewSprite(int) const override { return _preview; }
-    std::string GetWallpaperName(WallpaperItemData data) const override {
-        return std::to_string(data.Chapter) + "/" + std::to_string(data.LevelIndex);
-    }
-    std::string GetSimpleWallpaperName(int) const override { return {}; }
-    std::string GetLiveWallpaperName(int) const override { return {}; }
-
-private:
-    engine::assets::AssetReference _preview{"icon/star"};
 };
 
 constexpr float KFrame = 1.0f / 60;
@@ -146,7 +127,7 @@ protected:
     FakeSlots _slots;
     boosters::BoosterConfig _boosters =
         boosters::BoosterConfig::Load(std::filesystem::path(FERNWICK_SOURCE_DIR) / "content");
-    NamedWallpapers _wallpapers;
+    test_support::NamedWallpapers _wallpapers;
     std::unique_ptr<ReceiveChestPopupController> _controller;
 };
 
