@@ -48,6 +48,8 @@ void AlbumPanelController::Initialize() {
     _view.SetWallpapersTabButtonVisible(collection.WallpapersTabUnlocked().Value());
     _view.SetCollectionTabButtonVisible(collection.CollectionTabUnlocked().Value());
 
+    // The album leads the wallpapers tutorial: while it is here the tutorial counts as shown.
+    disposer.Add(_services.tutorialModel.RegisterPresenter(_services.tutorialModel.WallpapersTutorial()));
     disposer.Add(_services.tutorialModel.WallpapersTutorial()
                      .AsObservable()
                      .Select([](TutorialProgressType state) { return state == TutorialProgressType::InProgress; })

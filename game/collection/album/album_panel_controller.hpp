@@ -7,7 +7,8 @@
 // containers, and scrolls to the first chapter whose reward can be claimed. The tab
 // buttons show as their tabs unlock; the Wallpapers button's badge shows, while the
 // Collection tab is open, that a chapter reward waits. The back button covers with
-// clouds and returns to the scene the album came from, once.
+// clouds and returns to the scene the album came from, once. While it lives it
+// presents the wallpapers tutorial.
 #include <memory>
 #include <vector>
 

@@ -257,6 +257,7 @@ TEST_F(AlbumPanelTest, TheTutorialGoesFromInstallingToTheChestAndItsFreeChestEnd
     savegame.Tutorial.WallpapersTutorial = static_cast<int>(TutorialProgressType::InProgress);
     Open();
     EXPECT_EQ(ChestLabel(), "FREE");
+    EXPECT_TRUE(tutorial->OverlayTutorialInProgress().Value()) << "the album presents the tutorial";
     EXPECT_TRUE(Overlay().GetNode().ActiveSelf());
     EXPECT_EQ(Speech(), "Install!" + std::string(album::WallpaperTutorial::KTapToContinue));
     EXPECT_FALSE(Panel().tutorialArrow.ActiveSelf());
