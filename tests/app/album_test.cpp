@@ -54,8 +54,8 @@ std::string ChestSession() {
            << KPressLevel << " tap MapLevelView_4/button\n"
            << KPressMap << " tap mapButton\n"
            << KPressAlbum << " tap albumButton\n"
-           << KFirstTutorialTap << " tap wallpaperTutorialOverlayView/button\n"
-           << KSecondTutorialTap << " tap wallpaperTutorialOverlayView/button\n"
+           << KFirstTutorialTap << " tap wallpaperTutorialOverlayView/continueButton\n"
+           << KSecondTutorialTap << " tap wallpaperTutorialOverlayView/continueButton\n"
            << KOpenChest << " tap ReceiveChestPopupView/closeButton\n"
            << KCloseChest << " tap ReceiveChestPopupView/closeButton\n";
     return script.str();
@@ -124,7 +124,7 @@ TEST(FernwickAlbum, TheUnlockLevelLeadsToTheAlbumsFreeChestAndAWallpaperItGaveIs
     EXPECT_EQ(chest.log.find("action skipped"), std::string::npos) << chest.log;
     EXPECT_EQ(chest.log.find("[error]"), std::string::npos) << chest.log;
 
-    EXPECT_TRUE(HasNode(device.ReadJson("album.json"), "wallpaperTutorialOverlayView/button"))
+    EXPECT_TRUE(HasNode(device.ReadJson("album.json"), "wallpaperTutorialOverlayView/continueButton"))
         << "the unlock level started the wallpapers tutorial, which the album presents";
     EXPECT_GT(DistinctColours(device.File("album.png")), 8) << "the album is drawn";
     EXPECT_GT(DistinctColours(device.File("chest.png")), 8) << "the chest popup is drawn";

@@ -33,8 +33,8 @@ constexpr int KPressAgainAfterFrames = 30;
 constexpr int KPressRaisedAgainAfterFrames = 120;
 constexpr int KRaisedPressesPerLevel = 2;
 // The buttons a player presses to go on, wherever they show.
-constexpr std::array<std::string_view, 7> KGoOnButtons{"acceptButton", "playButton", "nextButton", "continueButton",
-                                                     "buyButton",    "useButton",  "closeButton"};
+constexpr std::array<std::string_view, 8> KGoOnButtons{"acceptButton", "playButton", "nextButton",  "continueButton",
+                                                     "buyButton",    "useButton",  "closeButton", "backButton"};
 
 // Where a ready upgrade is made: the popup's button once it is open, else the HUD's
 // button that opens it.

@@ -34,7 +34,7 @@ WallpaperTutorialOverlayView& WallpaperTutorialOverlayView::Create(engine::scene
     Span(*dimmers[0], {0, 0}, {1, 1});
     for (size_t i = 1; i < dimmers.size(); ++i) Span(*dimmers[i], {0, 0}, {0, 0});
 
-    auto& catcher = views::AddStretched(overlay, "button").GetNode();
+    auto& catcher = views::AddStretched(overlay, "continueButton").GetNode();
     views::AddImage(catcher, art, "dimmer/black", engine::gfx::Color::Clear());
     auto& button = catcher.AddComponent<engine::ui::Button>();
 

@@ -1,5 +1,5 @@
 #pragma once
-// The wallpapers tutorial's overlay over the whole album: "button" takes every tap,
+// The wallpapers tutorial's overlay over the whole album: "continueButton" takes every tap,
 // "dimmer_<side>" darken all but the highlighted area (the whole screen until one is
 // set), the mascot "birdGroup" stands at the lower left with its "speechBubble"
 // holding "speechBubbleText".
