@@ -7,6 +7,7 @@
 #include "game/gameplay/boosters/booster_config.hpp"
 #include "game/gameplay/chain_feedback/chain_feedback_config.hpp"
 #include "game/gameplay/config/config_loader.hpp"
+#include "game/gameplay/tutorial/tutorial_config.hpp"
 #include "game/progression/quests/quests_config.hpp"
 #include "game/progression/map/map_config.hpp"
 #include "game/progression/slots/slots_config.hpp"
@@ -31,6 +32,8 @@ void ConfigInstaller::InstallBindings(engine::di::Context& context) {
         .BindInstance(std::make_shared<chain_feedback::ChainFeedbackConfig>(
             chain_feedback::ChainFeedbackConfig::Load(_contentFolder)))
         .AsSelf();
+    context.BindInstance(std::make_shared<tutorial::TutorialConfig>(tutorial::TutorialConfig::Load(_contentFolder)))
+        .As<tutorial::ITutorialConfig>();
     auto mapConfig = chapter_map::MapConfig::Load(_contentFolder);
     context.BindInstance(std::make_shared<chapter_map::MapConfig>(std::move(mapConfig))).AsSelf();
     context

@@ -50,12 +50,13 @@ void InstallGameplayScene(engine::di::Context& context, engine::scene::Node& roo
     auto hudViews = hud::CreateHudViews(root, artKit, *context.Resolve<engine::tween::TweenManager>());
     // The frame around the board moves with it when the camera pans to the slot machine.
     views::ShowThroughCamera(hudViews.gameplayHudView->GetNode(), camera, {0, 0, 0});
+    auto tutorial = root.CreateChild(GameplaySceneInstaller::KTutorialGroup);
     auto slotMachineParent = root.CreateChild(GameplaySceneInstaller::KSlotMachineGroup);
     auto boosterViews = root.CreateChild("Boosters");
 
     context.Install(GameplaySceneInstaller({engine::scene::SharedOf(cameraView), engine::scene::SharedOf(*backgroundView),
                                             engine::scene::SharedOf(*boardView), elements, look, std::move(hudViews),
-                                            effects, slotMachineParent, boosterViews}));
+                                            effects, tutorial, slotMachineParent, boosterViews}));
 }
 
 }  // namespace gameplay_scene

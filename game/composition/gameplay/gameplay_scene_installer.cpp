@@ -37,6 +37,7 @@
 #include "game/gameplay/particles/particle_camera.hpp"
 #include "game/gameplay/selection/selection_installer.hpp"
 #include "game/gameplay/statistics/statistics_installer.hpp"
+#include "game/gameplay/tutorial_presenters/tutorial_presenters_installer.hpp"
 #include "game/progression/complete_chapter/complete_chapter_installer.hpp"
 #include "game/progression/level_won/level_won_installer.hpp"
 #include "game/progression/slots/slot_installer.hpp"
@@ -137,6 +138,7 @@ void GameplaySceneInstaller::InstallBindings(Context& context) {
 
     context.Install(hud::HudInstaller(_views.hud));
     context.Install(chain_feedback::ChainFeedbackInstaller());
+    context.Install(tutorial_presenters::TutorialPresentersInstaller(_views.tutorialParent));
     context.Bind<hud::QuestButtonInitializer>([](Context& c) {
         return std::make_shared<hud::QuestButtonInitializer>(*c.Resolve<hud::QuestButtonController::Factory>(),
                                                              c.Resolve<hud::GameplayHudView>()->QuestsButton(),

@@ -28,6 +28,8 @@ struct GameplaySceneViews {
     hud::HudViews hud;
     // Where the level-up effects play, in the board's world.
     std::shared_ptr<engine::scene::Node> effectsParent;
+    // Where the tutorials' finger, mascot and overlay are made on first use.
+    std::shared_ptr<engine::scene::Node> tutorialParent;
     // Where the slot machine screen is built on its first show.
     std::shared_ptr<engine::scene::Node> slotMachineParent;
     // Where the boosters' overlay, popup and effect views live.
@@ -39,6 +41,7 @@ public:
     static constexpr const char* KElementsGroup = "Elements";
     static constexpr const char* KSlotMachineGroup = "SlotMachine";
     static constexpr const char* KEffectsGroup = "Effects";
+    static constexpr const char* KTutorialGroup = "Tutorial";
 
     explicit GameplaySceneInstaller(GameplaySceneViews views) : _views(std::move(views)) {}
 

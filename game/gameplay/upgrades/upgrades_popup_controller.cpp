@@ -25,6 +25,8 @@ UpgradesPopupController::UpgradesPopupController(popups::PopupParts<UpgradesPopu
       _tutorialModel(tutorialModel) {}
 
 void UpgradesPopupController::Initialize() {
+    // The popup ends the upgrade tutorial, so while it exists the tutorial holds the board.
+    Disposer().Add(_tutorialModel.RegisterPresenter(_tutorialModel.UpgradeTutorial()));
     Disposer().Add(_upgradeModel.OpenPopupCommand().Subscribe([this](engine::rx::Unit) { Show(); }));
     Disposer().Add(engine::rx::MakeDisposable([this] {
         if (_animation) _animation->Dispose();

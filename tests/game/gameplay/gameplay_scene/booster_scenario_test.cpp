@@ -320,8 +320,15 @@ TEST_F(BoosterScenario, SwapExchangesTwoTappedElements) {
 TEST_F(BoosterScenario, CombineMergesEveryElementOfTheTappedLevelUnderLightnings) {
     world = std::make_unique<GameplayWorld>(TestName(), "", AtLevel(7));
     world->StartLevel();
+    // The board as the bolts will find it: without the Combine tutorial's overlay, which
+    // taking the booster sends away.
+    auto* tutorialOverlay = Find("Tutorial/GameTutorialOverlayView");
+    ASSERT_NE(tutorialOverlay, nullptr);
+    tutorialOverlay->SetActive(false);
     const test_support::Screenshot plain(world->Roots(), "booster_combine_before.png");
+    tutorialOverlay->SetActive(true);
     TakeFreeBooster(KCombineButton);
+    EXPECT_FALSE(tutorialOverlay->ActiveSelf());
     Press(Cell(0, 0));
     world->RunFrames(10);
     const test_support::Screenshot lightning(world->Roots(), "booster_combine_lightning.png");

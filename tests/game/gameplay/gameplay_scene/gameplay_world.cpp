@@ -6,6 +6,7 @@
 #include "engine/platform/platform_info.hpp"
 #include "engine/platform/text_file.hpp"
 #include "game/gameplay/chain_feedback/chain_feedback_config.hpp"
+#include "game/gameplay/tutorial/tutorial_config.hpp"
 #include "game/progression/complete_chapter/complete_chapter_view.hpp"
 #include "game/collection/iap/iap_config.hpp"
 #include "game/collection/rewards/received_item_popup_view.hpp"
@@ -112,6 +113,8 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
         ->BindInstance(std::make_shared<chain_feedback::ChainFeedbackConfig>(
             chain_feedback::ChainFeedbackConfig::Load(content)))
         .AsSelf();
+    application->BindInstance(std::make_shared<tutorial::TutorialConfig>(tutorial::TutorialConfig::Load(content)))
+        .As<tutorial::ITutorialConfig>();
     application->BindInstance(Borrowed(clock)).As<engine::time::IDeviceClock>();
     application->BindInstance(Borrowed(lifecycle)).AsSelf();
     application->BindInstance(std::make_shared<boosters::BoosterConfig>(boosters::BoosterConfig::Load(content)))

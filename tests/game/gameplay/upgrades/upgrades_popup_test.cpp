@@ -152,6 +152,7 @@ TEST_F(UpgradesPopupTest, AStoredFullProgressBelowTheUnlockLevelCannotBeApplied)
 
 TEST_F(UpgradesPopupTest, TheTutorialsFirstPassIntroducesTheFeatureAndEndsAtTheOpening) {
     Start(unlockLevel, 0, TutorialProgressType::InProgress);
+    EXPECT_TRUE(tutorialModel->OverlayTutorialInProgress().Value()) << "the popup presents the tutorial";
     Open();
     EXPECT_EQ(tutorialModel->UpgradeTutorial().Value(), TutorialProgressType::Finished);
     EXPECT_TRUE(Shown(Parts().mascot.birdGroup.GetNode()));
