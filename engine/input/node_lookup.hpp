@@ -19,5 +19,8 @@ struct FoundNode {
 // Whether `path` ends with the names of `suffix` ("a/b" matches "x/a/b", not "x/za/b").
 bool PathEndsWith(std::string_view path, std::string_view suffix);
 std::optional<FoundNode> FindTopmostNode(const render::DrawList& list, std::string_view pathSuffix);
+// The UI entry a press at `position` (reference pixels) lands on: the topmost drawn
+// raycast target whose group blocks raycasts, or none when the press falls to the world.
+const render::DrawEntry* UiPressTarget(const render::DrawList& list, gfx::Vec2 position);
 
 }  // namespace engine::input

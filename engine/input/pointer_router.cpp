@@ -3,22 +3,15 @@
 #include <optional>
 
 #include "engine/input/collider_2d.hpp"
+#include "engine/input/node_lookup.hpp"
 #include "engine/render/screen_geometry.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/scene/canvas.hpp"
 #include "engine/scene/node.hpp"
-#include "engine/ui/image.hpp"
-#include "engine/ui/text.hpp"
 
 namespace engine::input {
 
 namespace {
-
-bool IsRaycastTarget(const scene::Node& node) {
-    const auto* image = node.GetComponent<ui::Image>();
-    const auto* text = node.GetComponent<ui::Text>();
-    return (image && image->raycastTarget) || (text && text->raycastTarget);
-}
 
 // The nearest component from `node` up that implements Handler and passes `accept`.
 template <class Handler, class Accept = bool (*)(const Handler&)>
@@ -63,20 +56,16 @@ void PointerRouter::Down(gfx::Vec2 position) {
 }
 
 bool PointerRouter::PressUi(const render::DrawList& list, gfx::Vec2 position) {
-    const auto& entries = list.Entries();
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        if (entry->kind != render::DrawEntryKind::Ui || !entry->blocksRaycasts) continue;
-        if (!IsRaycastTarget(*entry->node) || !render::EntryScreenRect(*entry).Contains(position)) continue;
-        if (!entry->interactable) return true;  // swallowed by a locked group
-        _pressedNode = entry->node->weak_from_this();
-        auto [component, handler] = NearestHandler<ui::IPointerHandler>(entry->node);
-        if (handler) {
-            _uiPress = {component->weak_from_this(), handler};
-            handler->HandlePointerDown(UiEvent(position));
-        }
-        return true;
+    const auto* entry = UiPressTarget(list, position);
+    if (!entry) return false;
+    if (!entry->interactable) return true;  // swallowed by a locked group
+    _pressedNode = entry->node->weak_from_this();
+    auto [component, handler] = NearestHandler<ui::IPointerHandler>(entry->node);
+    if (handler) {
+        _uiPress = {component->weak_from_this(), handler};
+        handler->HandlePointerDown(UiEvent(position));
     }
-    return false;
+    return true;
 }
 
 void PointerRouter::PressWorld(const render::DrawList& list, const std::vector<scene::Node*>& roots,

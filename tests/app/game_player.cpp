@@ -10,6 +10,7 @@
 #include "engine/input/node_lookup.hpp"
 #include "engine/input/ui_dump.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/scene/node.hpp"
 #include "game/frame/savegame/savegame.hpp"
 #include "game/gameplay/core/chain_connect_result.hpp"
 #include "game/gameplay/core/i_upgrade_model.hpp"
@@ -315,13 +316,12 @@ bool GamePlayer::Reachable(const Screen& screen, const std::string& path) const 
     const auto point = Centre((*NodeAt(screen.dump, path))["rect"]);
     const auto size = _application.Services().screen.ReferenceSize();
     if (!engine::gfx::Rect{0, 0, size.x, size.y}.Contains(point)) return false;
-    const auto& nodes = screen.dump["nodes"];
-    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-        if (!node->contains("interactable")) continue;
-        const auto& rect = (*node)["rect"];
-        const engine::gfx::Rect area{rect[0].get<float>(), rect[1].get<float>(), rect[2].get<float>(),
-                                     rect[3].get<float>()};
-        if (area.Contains(point)) return (*node)["path"] == path;
+    // Where the game's own pointer would land, in draw order: a popup drawn over the
+    // control takes the press even where the tree lists the control later.
+    const auto list = engine::render::DrawList::Collect(_application.Services().scenes.Roots());
+    const auto* target = engine::input::UiPressTarget(list, point);
+    for (auto* node = target ? target->node : nullptr; node; node = node->Parent()) {
+        if (engine::input::PathEndsWith(node->Path(), path)) return true;
     }
     return false;
 }
