@@ -27,12 +27,11 @@ constexpr int KSearchBudget = 200;
 constexpr int KLookEveryFrames = 30;
 // A control is pressed again only after some frames, in case the first press came
 // while its screen was still arriving or was ignored. What a tutorial raises is
-// pressed again after two seconds (a booster's first press may buy it, the second
-// picks it up), but only twice a level: a raised control whose screen is not in the
-// game yet leads nowhere, and a player stops following it.
+// pressed again after two seconds while it shows: a booster's first press may buy
+// it, the second picks it up, and a HUD button ignores presses while the level's
+// opening still holds the board.
 constexpr int KPressAgainAfterFrames = 30;
 constexpr int KPressRaisedAgainAfterFrames = 120;
-constexpr int KRaisedPressesPerLevel = 2;
 // The buttons a player presses to go on, wherever they show.
 constexpr std::array<std::string_view, 8> KGoOnButtons{"acceptButton", "playButton", "nextButton",  "continueButton",
                                                      "buyButton",    "useButton",  "closeButton", "backButton"};
@@ -189,7 +188,6 @@ PlayOutcome GamePlayer::PlayThrough(int lastLevel) {
             if (level > 0) outcome.chainsPerLevel[level] = chains;
             level = game->CurrentLevel().Value();
             chains = 0;
-            _raisedPressesThisLevel.clear();
             lastProgress = Now();
         }
         if (game && game->HighestUnlockedLevel().Value() > lastLevel) {
@@ -283,12 +281,8 @@ std::optional<std::string> GamePlayer::RaisedControl(const Screen& screen) {
         for (auto path = ParentPath(node["path"].get<std::string>()); !path.empty(); path = ParentPath(path)) {
             const auto* control = NodeAt(screen.dump, path);
             if (!control || !control->contains("interactable")) continue;
-            auto& presses = _raisedPressesThisLevel[path];
-            if (Interactable(*control) && presses < KRaisedPressesPerLevel && Reachable(screen, path) &&
-                PressNow(path, KPressRaisedAgainAfterFrames)) {
-                ++presses;
+            if (Interactable(*control) && Reachable(screen, path) && PressNow(path, KPressRaisedAgainAfterFrames))
                 return path;
-            }
             break;
         }
     }

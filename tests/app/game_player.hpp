@@ -4,7 +4,7 @@
 // plays with the pointer, one finger event a frame:
 // - whatever a tutorial raises (a node whose name holds "TutorialArrow", pointing
 //   at the control it belongs to) is pressed first, again after two seconds while
-//   it shows, at most twice a level;
+//   it shows;
 // - a control is pressed only where a finger reaches it: on the screen, with no
 //   other control (a popup's dimmer) drawn over it;
 // - an upgrade, as soon as the game shows it ready: the HUD's upgrade button, then
@@ -107,8 +107,6 @@ private:
     Limits _limits;
     // When each control was last pressed.
     std::map<std::string, int64_t> _pressedAt;
-    // How often each raised control was pressed in the current level.
-    std::map<std::string, int> _raisedPressesThisLevel;
 };
 
 }  // namespace app_tests
