@@ -64,6 +64,21 @@ const nlohmann::ordered_json* NodeAt(const nlohmann::ordered_json& dump, const s
     return nullptr;
 }
 
+// The control an arrow points at: its nearest ancestor that takes a press, else the
+// button its holder carries (the coins counter's shop button).
+std::optional<std::string> ControlOf(const nlohmann::ordered_json& dump, const std::string& arrowPath) {
+    const auto holder = ParentPath(arrowPath);
+    for (auto path = holder; !path.empty(); path = ParentPath(path)) {
+        const auto* node = NodeAt(dump, path);
+        if (node && node->contains("interactable")) return path;
+    }
+    for (const auto& node : dump["nodes"]) {
+        const auto path = node["path"].get<std::string>();
+        if (node.contains("interactable") && path.starts_with(holder + "/")) return path;
+    }
+    return std::nullopt;
+}
+
 engine::gfx::Vec2 Centre(const nlohmann::ordered_json& rect) {
     return {rect[0].get<float>() + rect[2].get<float>() / 2, rect[1].get<float>() + rect[3].get<float>() / 2};
 }
@@ -277,14 +292,11 @@ std::optional<std::string> GamePlayer::BoosterInHand(const Screen& screen) const
 std::optional<std::string> GamePlayer::RaisedControl(const Screen& screen) {
     for (const auto& node : screen.dump["nodes"]) {
         if (!node.value("active", false) || !IsArrow(node["name"].get<std::string>())) continue;
-        // The control is the arrow's nearest ancestor that takes a press.
-        for (auto path = ParentPath(node["path"].get<std::string>()); !path.empty(); path = ParentPath(path)) {
-            const auto* control = NodeAt(screen.dump, path);
-            if (!control || !control->contains("interactable")) continue;
-            if (Interactable(*control) && Reachable(screen, path) && PressNow(path, KPressRaisedAgainAfterFrames))
-                return path;
-            break;
-        }
+        const auto path = ControlOf(screen.dump, node["path"].get<std::string>());
+        const auto* control = path ? NodeAt(screen.dump, *path) : nullptr;
+        if (control && Interactable(*control) && Reachable(screen, *path) &&
+            PressNow(*path, KPressRaisedAgainAfterFrames))
+            return path;
     }
     return std::nullopt;
 }

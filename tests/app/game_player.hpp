@@ -3,8 +3,8 @@
 // the screen through the UI dump, reads the board and the level from the game, and
 // plays with the pointer, one finger event a frame:
 // - whatever a tutorial raises (a node whose name holds "TutorialArrow", pointing
-//   at the control it belongs to) is pressed first, again after two seconds while
-//   it shows;
+//   at the control it belongs to, or at a counter that carries the button) is
+//   pressed first, again after two seconds while it shows;
 // - a control is pressed only where a finger reaches it: on the screen, with no
 //   other control (a popup's dimmer) drawn over it;
 // - an upgrade, as soon as the game shows it ready: the HUD's upgrade button, then

@@ -15,6 +15,10 @@ ShopController::ShopController(popups::PopupParts<ShopView> parts, ShopServices 
     : AbstractPopupController(std::move(parts)), _services(services) {}
 
 void ShopController::Initialize() {
+    // The shop's free coins move the Organize booster's tutorial on, so while the shop
+    // exists that tutorial holds the board.
+    auto& tutorial = _services.tutorialModel;
+    Disposer().Add(tutorial.RegisterPresenter(tutorial.OrganizeBoosterTutorial()));
     Disposer().Add(_services.messageBroker.Receive<OpenShopCommand>().Subscribe(
         [this](const OpenShopCommand& command) { OnOpenEvent(command); }));
 }

@@ -221,6 +221,13 @@ TEST_F(ShopPopupTest, ACategoryJumpsToItsSectionAtOnceAndNoCategoryKeepsWhereThe
     EXPECT_FLOAT_EQ(scroll.ScrollPosition(), left);
 }
 
+TEST_F(ShopPopupTest, TheShopTutorialHoldsTheBoardOnlyOnceTheShopIsInTheGame) {
+    SetTutorial(TutorialProgressType::Shop);
+    EXPECT_FALSE(tutorial.OverlayTutorialInProgress().Value()) << "no shop yet to take the free coins in";
+    Start();
+    EXPECT_TRUE(tutorial.OverlayTutorialInProgress().Value());
+}
+
 TEST_F(ShopPopupTest, TheShopTutorialOffersTheOrganizeBoostersPriceForFree) {
     SetTutorial(TutorialProgressType::Shop);
     tutorial.EvolveBoosterTutorial().SetValue(TutorialProgressType::Shop);
