@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/assets/art_kit.hpp"
+#include "tests/app/album_visit.hpp"
 #include "tests/app/fernwick_run.hpp"
 
 namespace app_tests {
@@ -72,14 +73,7 @@ int FirstLevelWallpaper(const nlohmann::json& save) {
 // are dragged up into view and the slot of chapter 1's level wallpaper `levelIndex`
 // is tapped; its picture loads and goes to the device.
 std::string InstallSession(int levelIndex) {
-    std::ostringstream script;
-    script << "20 tap WelcomeScreenView/playButton\n"
-           << "280 tap albumButton\n"
-           << "440 down 540 1700\n";
-    for (int step = 1; step <= 10; ++step) script << 440 + step << " move 540 " << 1700 - step * 60 << "\n";
-    script << "451 up 540 1100\n"
-           << "480 tap wallpaperChapterContainer1/wallpaperItems/wallpaperItem" << levelIndex + 1 << "/button\n";
-    return script.str();
+    return ToTheWallpapersTab() + DragUp(440, 1700, 1100) + TapWallpaperSlot(480, 1, levelIndex + 1);
 }
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
