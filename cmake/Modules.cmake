@@ -4,6 +4,11 @@
 # alone, so a target sees the headers of what it links and no others.
 
 set(FERNWICK_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
+# GCC 12 at -O3 reports overlapping copies inside libstdc++'s own `"text" + string`
+# that cannot happen (fixed in GCC 13); the check stays on everywhere else.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND FERNWICK_WARNINGS -Wno-restrict)
+endif()
 if(FERNWICK_WERROR)
     list(APPEND FERNWICK_WARNINGS -Werror)
 endif()
