@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/png_encoder.hpp"
+#include "engine/platform/atomic_file.hpp"
 #include "engine/platform/log.hpp"
 
 namespace wallpapers {
@@ -30,6 +31,9 @@ WallpaperService::WallpaperService(bool isWallpaperContext, const engine::platfo
       _platformInfo(platformInfo),
       _settingsFile(std::move(settingsFile)),
       _device(device) {
+    // The game is the file's one writer, so only it may sweep away what a cut-off
+    // write left: the live wallpaper's process could be sweeping the game's write.
+    if (!_isWallpaperContext) engine::platform::RemoveStaleTemporaries(_settingsFile.Path());
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(_settingsFile.Path(), error))) _settingsFile.Write(0);
     _lastChapter = _settingsFile.Read().value_or(0);

@@ -81,6 +81,16 @@ TEST(WallpaperServiceTest, AFirstStartWritesTheWelcomeWallpaperAndTheGameChooses
     EXPECT_EQ(world.starter.Starts(), 1);
 }
 
+TEST(WallpaperServiceTest, TheGameRemovesWhatACutOffWriteLeftAndTheLiveWallpaperLeavesItAlone) {
+    ServiceWorld world("stale");
+    const auto stale = world.folder / (std::string(WallpaperSettingsFile::KFileName) + ".tmp-a1B2c3");
+    engine::platform::WriteFileAtomically(stale, "3");
+    world.Make(true);
+    EXPECT_TRUE(std::filesystem::exists(stale)) << "the game may be writing it";
+    world.Make();
+    EXPECT_FALSE(std::filesystem::exists(stale));
+}
+
 TEST(WallpaperServiceTest, AFileThatCannotBeReadKeepsTheLastGoodChapter) {
     ServiceWorld world("bad-file");
     auto service = world.Make();
