@@ -1,5 +1,7 @@
 #include "game/collection/live_wallpaper/wallpaper_manager.hpp"
 
+#include <string>
+
 #include "engine/platform/log.hpp"
 #include "game/collection/live_wallpaper/live_wallpaper_templates.hpp"
 #include "game/frame/controls/as_async_operation_observable.hpp"
@@ -17,7 +19,12 @@ WallpaperManager::WallpaperManager(Scene scene, const configs::LevelConfig& leve
       _loader(loader),
       _lifecycle(lifecycle),
       _disposer(disposer),
-      _liveChapter(wallpaperService.LiveWallpaperChapter()) {}
+      _liveChapter(wallpaperService.LiveWallpaperChapter()),
+      _orientation(OrientationOf(scene.screen)) {
+    _disposer.Add(_orientation.Subscribe([](ScreenOrientation orientation) {
+        engine::platform::Log::Info("Orientation: " + std::string(NameOf(orientation)));
+    }));
+}
 
 void WallpaperManager::Initialize() {
     _disposer.Add(_pendingLoad);
@@ -26,7 +33,10 @@ void WallpaperManager::Initialize() {
     _disposer.Add(_lifecycle.OnApplicationFocus().Subscribe([this](bool focused) { _scene.camera.enabled = focused; }));
 }
 
-void WallpaperManager::Tick() { _liveChapter.SetValue(_wallpaperService.LiveWallpaperChapter()); }
+void WallpaperManager::Tick() {
+    _orientation.SetValue(OrientationOf(_scene.screen));
+    _liveChapter.SetValue(_wallpaperService.LiveWallpaperChapter());
+}
 
 void WallpaperManager::LoadWallpaper(int chapter) {
     const bool known = chapter >= 1 && static_cast<size_t>(chapter) <= _levelConfig.Chapters().size();

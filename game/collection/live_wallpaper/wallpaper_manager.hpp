@@ -3,7 +3,8 @@
 // file names (the welcome wallpaper for 0 or for a chapter the game does not have),
 // reads the file every frame and switches when it changes: the newest request wins,
 // and the shown wallpaper is replaced only once the new one has loaded. The camera
-// draws only while the program has the focus.
+// draws only while the program has the focus. Each change of the screen's
+// orientation is logged, the first one included.
 #include <memory>
 
 #include "engine/assets/asset_loader.hpp"
@@ -14,7 +15,9 @@
 #include "engine/rx/reactive_property.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/scene/screen.hpp"
 #include "game/collection/live_wallpaper/live_wallpaper_view.hpp"
+#include "game/collection/live_wallpaper/screen_orientation.hpp"
 #include "game/collection/wallpapers/i_wallpaper_service.hpp"
 #include "game/collection/wallpapers/wallpaper_config.hpp"
 #include "game/frame/lifetime/disposer.hpp"
@@ -28,6 +31,7 @@ public:
         engine::scene::Camera& camera;
         // Where the wallpapers go.
         engine::scene::Node& root;
+        const engine::scene::Screen& screen;
     };
 
     WallpaperManager(Scene scene, const configs::LevelConfig& levelConfig,
@@ -53,6 +57,7 @@ private:
     const engine::platform::AppLifecycle& _lifecycle;
     lifetime::IDisposer& _disposer;
     engine::rx::ReactiveProperty<int> _liveChapter;
+    engine::rx::ReactiveProperty<ScreenOrientation> _orientation;
     std::shared_ptr<engine::rx::SerialDisposable> _pendingLoad = std::make_shared<engine::rx::SerialDisposable>();
     std::weak_ptr<engine::scene::Node> _currentWallpaper;
     int _shownChapter = -1;

@@ -13,7 +13,7 @@ void WallpaperSceneInstaller::InstallBindings(Context& context) {
     context
         .Bind<WallpaperManager>([&root = _root](Context& c) {
             return std::make_shared<WallpaperManager>(
-                WallpaperManager::Scene{*c.Resolve<engine::scene::Camera>(), root}, *c.Resolve<configs::LevelConfig>(),
+                WallpaperManager::Scene{*c.Resolve<engine::scene::Camera>(), root, *c.Resolve<engine::scene::Screen>()}, *c.Resolve<configs::LevelConfig>(),
                 *c.Resolve<wallpapers::IWallpaperConfig>(), *c.Resolve<wallpapers::IWallpaperService>(),
                 *c.Resolve<engine::assets::AssetLoader>(), *c.Resolve<engine::platform::AppLifecycle>(),
                 *c.Resolve<lifetime::IDisposer>());

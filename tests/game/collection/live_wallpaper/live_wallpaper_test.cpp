@@ -2,6 +2,7 @@
 
 #include "engine/platform/atomic_file.hpp"
 #include "engine/platform/live_wallpaper_starter.hpp"
+#include "engine/platform/log_capture.hpp"
 #include "engine/platform/platform_info.hpp"
 #include "game/collection/live_wallpaper/live_wallpaper_templates.hpp"
 #include "game/collection/live_wallpaper/scroll_shader_animator.hpp"
@@ -32,7 +33,7 @@ protected:
     ~WallpaperManagerTest() override { disposer.Dispose(); }
 
     void Start() {
-        manager = std::make_unique<WallpaperManager>(WallpaperManager::Scene{*camera, *root}, levels, config, service,
+        manager = std::make_unique<WallpaperManager>(WallpaperManager::Scene{*camera, *root, screen}, levels, config, service,
                                                      loader, lifecycle, disposer);
         manager->Initialize();
     }
@@ -70,6 +71,7 @@ protected:
     engine::assets::AssetLoader loader;
     engine::platform::AppLifecycle lifecycle;
     lifetime::Disposer disposer;
+    engine::scene::Screen screen{1080, 1920};
     std::shared_ptr<engine::scene::Node> root = engine::scene::Node::Create("Wallpaper");
     engine::scene::Camera* camera = nullptr;
     std::unique_ptr<WallpaperManager> manager;
@@ -134,6 +136,27 @@ TEST_F(WallpaperManagerTest, TheCameraDrawsOnlyWhileTheProgramHasTheFocus) {
     EXPECT_FALSE(camera->enabled);
     lifecycle.SetFocused(true);
     EXPECT_TRUE(camera->enabled);
+}
+
+TEST_F(WallpaperManagerTest, EveryTurnOfTheScreenIsLoggedOnceTheFirstWayUpIncluded) {
+    engine::platform::LogCapture capture;
+    auto orientationLines = [&capture] {
+        std::vector<std::string> lines;
+        for (const auto& line : capture.Lines())
+            if (line.text.starts_with("Orientation: ")) lines.push_back(line.text);
+        return lines;
+    };
+    Start();
+    Frame();
+    screen.Resize(1920, 1080);
+    Frame();
+    Frame();
+    screen.Resize(1600, 1000);
+    Frame();
+    screen.Resize(1000, 1000);
+    Frame();
+    EXPECT_EQ(orientationLines(),
+              (std::vector<std::string>{"Orientation: Portrait", "Orientation: Landscape", "Orientation: Portrait"}));
 }
 
 TEST(ScrollShaderAnimatorTest, OffsetsWrapWithinMinusOneAndOne) {
