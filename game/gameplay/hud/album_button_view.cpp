@@ -4,9 +4,8 @@ namespace hud {
 
 AlbumButtonView& AlbumButtonView::Create(engine::scene::Node& parent, engine::assets::ArtKit& art, std::string name,
                                          engine::gfx::Vec2 position) {
-    // The arrow points down at the button.
-    const auto parts = Build(parent, art, std::move(name), position,
-                             {"icon/album", "albumNotification", "albumButtonTutorialArrow", -90});
+    const auto parts =
+        Build(parent, art, std::move(name), position, {"icon/album", "albumNotification", "albumButtonTutorialArrow"});
     return parts.button.GetNode().AddComponent<AlbumButtonView>(parts);
 }
 

@@ -34,10 +34,10 @@ protected:
         std::string icon;
         std::string notificationName;
         std::string arrowName;
-        float arrowRotation = 0;
     };
 
-    // The button "<name>" under `parent`, hidden until its feature unlocks.
+    // The button "<name>" under `parent`, hidden until its feature unlocks; its arrow
+    // stands above it pointing down at it.
     static Parts Build(engine::scene::Node& parent, engine::assets::ArtKit& art, std::string name,
                        engine::gfx::Vec2 position, const Look& look);
 
