@@ -15,11 +15,10 @@ std::string PriceText(uint32_t price) { return price == 0 ? "FREE" : "<sprite in
 
 }  // namespace
 
-AlbumPanelController::AlbumPanelController(AlbumPanelView& view, Services services,
-                                           WallpaperTutorial::Texts tutorialTexts)
+AlbumPanelController::AlbumPanelController(AlbumPanelView& view, Services services)
     : _view(view),
       _services(services),
-      _tutorial(view, services.chestModel, std::move(tutorialTexts), services.tweens, services.disposer) {
+      _tutorial(view, services.chestModel, services.tutorialConfig, services.tweens, services.disposer) {
     _services.disposer.Add(_pendingScroll);
 }
 

@@ -35,6 +35,7 @@
 #include "game/gameplay/config/level_config.hpp"
 #include "game/gameplay/core/i_collection_model.hpp"
 #include "game/gameplay/hud_coins/hud_coins_controller.hpp"
+#include "game/gameplay/tutorial/i_tutorial_config.hpp"
 #include "game/gameplay/tutorial/i_tutorial_model.hpp"
 
 namespace album {
@@ -50,6 +51,7 @@ public:
         transitions::IScreenTransitionService& screenTransitionService;
         scenes::ISceneLoadingService& sceneLoadingService;
         audio::IAudioService& audioService;
+        const tutorial::ITutorialConfig& tutorialConfig;
         tutorial::ITutorialModel& tutorialModel;
         ICollectionModel& collectionModel;
         wallpapers::IChestModel& chestModel;
@@ -64,7 +66,7 @@ public:
         lifetime::IDisposer& disposer;
     };
 
-    AlbumPanelController(AlbumPanelView& view, Services services, WallpaperTutorial::Texts tutorialTexts);
+    AlbumPanelController(AlbumPanelView& view, Services services);
 
     void Initialize() override;
 

@@ -6,9 +6,10 @@
 
 namespace album {
 
-WallpaperTutorial::WallpaperTutorial(AlbumPanelView& view, wallpapers::IChestModel& chestModel, Texts texts,
-                                     engine::tween::TweenManager& tweens, lifetime::IDisposer& disposer)
-    : _view(view), _chestModel(chestModel), _texts(std::move(texts)), _tweens(tweens), _disposer(disposer) {
+WallpaperTutorial::WallpaperTutorial(AlbumPanelView& view, wallpapers::IChestModel& chestModel,
+                                     const tutorial::ITutorialConfig& texts, engine::tween::TweenManager& tweens,
+                                     lifetime::IDisposer& disposer)
+    : _view(view), _chestModel(chestModel), _texts(texts), _tweens(tweens), _disposer(disposer) {
     _disposer.Add(_view.WallpapersTab().TutorialOverlay().Button().OnClick().Subscribe(
         [this](engine::rx::Unit) { OnOverlayTapped(); }));
 }
@@ -16,7 +17,7 @@ WallpaperTutorial::WallpaperTutorial(AlbumPanelView& view, wallpapers::IChestMod
 void WallpaperTutorial::Start() {
     auto& overlay = _view.WallpapersTab().TutorialOverlay();
     _step = Step::Install;
-    overlay.SetSpeechBubbleText(_texts.install + KTapToContinue);
+    overlay.SetSpeechBubbleText(_texts.WallpaperTutorialInstall() + KTapToContinue);
     overlay.SetVisible(true);
     auto& bird = overlay.BirdGroup();
     const float restX = bird.anchoredPosition.x;
@@ -35,7 +36,7 @@ void WallpaperTutorial::OnOverlayTapped() {
             Run(_tweens.CreateSequence()
                     .Append(BubbleScaleTo(0))
                     .AppendCallback([this, &overlay] {
-                        overlay.SetSpeechBubbleText(_texts.chest);
+                        overlay.SetSpeechBubbleText(_texts.WallpaperTutorialChest());
                         overlay.SetMaskArea(_view.WallpapersTab().ChestGroupTransform());
                         _view.SetTutorialArrowVisible(true);
                     })

@@ -5,13 +5,11 @@
 // opens the chest, free while the tutorial runs, and the first chest ends the
 // tutorial. Taps while the bubble turns do nothing. Everything runs on unscaled time
 // and ends with the album scene.
-#include <functional>
-#include <string>
-
 #include "engine/tween/tween_manager.hpp"
 #include "game/collection/album/album_panel_view.hpp"
 #include "game/collection/wallpapers/chest_model.hpp"
 #include "game/frame/lifetime/disposer.hpp"
+#include "game/gameplay/tutorial/i_tutorial_config.hpp"
 
 namespace album {
 
@@ -21,12 +19,9 @@ public:
     static constexpr double KBubbleScaleTime = 0.3;
     static constexpr const char* KTapToContinue = "<size=70%>\nTap to continue";
 
-    struct Texts {
-        std::string install;
-        std::string chest;
-    };
-
-    WallpaperTutorial(AlbumPanelView& view, wallpapers::IChestModel& chestModel, Texts texts,
+    // The mascot says the tutorial configuration's install and chest texts.
+    WallpaperTutorial(AlbumPanelView& view, wallpapers::IChestModel& chestModel,
+                      const tutorial::ITutorialConfig& texts,
                       engine::tween::TweenManager& tweens, lifetime::IDisposer& disposer);
     WallpaperTutorial(const WallpaperTutorial&) = delete;
     WallpaperTutorial& operator=(const WallpaperTutorial&) = delete;
@@ -43,7 +38,7 @@ private:
 
     AlbumPanelView& _view;
     wallpapers::IChestModel& _chestModel;
-    Texts _texts;
+    const tutorial::ITutorialConfig& _texts;
     engine::tween::TweenManager& _tweens;
     lifetime::IDisposer& _disposer;
     Step _step = Step::Install;

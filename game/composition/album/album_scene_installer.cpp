@@ -10,14 +10,6 @@ namespace album_scene {
 using engine::di::Context;
 using namespace album;
 
-namespace {
-
-const WallpaperTutorial::Texts KTutorialTexts{
-    "Your wallpapers live here. Tap one you own to make it your phone's wallpaper!",
-    "Open the chest to find your first wallpapers. This one is on the house!"};
-
-}  // namespace
-
 void AlbumSceneInstaller::InstallBindings(Context& context) {
     context.BindInstance(_view).AsSelf();
     context.Install(AlbumItemModelInstaller());
@@ -34,14 +26,14 @@ void AlbumSceneInstaller::InstallBindings(Context& context) {
                 *c.Resolve<configs::LevelConfig>(), *c.Resolve<configs::ElementsConfig>(),
                 *c.Resolve<controls::OverlayCameraView>(), *c.Resolve<transitions::IScreenTransitionService>(),
                 *c.Resolve<scenes::ISceneLoadingService>(), *c.Resolve<audio::IAudioService>(),
-                *c.Resolve<tutorial::ITutorialModel>(), *c.Resolve<ICollectionModel>(),
+                *c.Resolve<tutorial::ITutorialConfig>(), *c.Resolve<tutorial::ITutorialModel>(),
+                *c.Resolve<ICollectionModel>(),
                 *c.Resolve<wallpapers::IChestModel>(), *c.Resolve<wallpapers::IDuplicatesExchangeModel>(),
                 *c.Resolve<wallpapers::IWallpaperChapterModelPool>(),
                 *c.Resolve<wallpaper_slots::WallpaperContainers>(),
                 *c.Resolve<hud_coins::HudCoinsController::Factory>(), *c.Resolve<AlbumItemModel::Factory>(),
                 *c.Resolve<AlbumItemController::Factory>(), *c.Resolve<engine::loop::FrameScheduler>(),
-                *c.Resolve<engine::tween::TweenManager>(), *c.Resolve<lifetime::IDisposer>()},
-            KTutorialTexts);
+                *c.Resolve<engine::tween::TweenManager>(), *c.Resolve<lifetime::IDisposer>()});
     });
 }
 

@@ -3,8 +3,13 @@
 // and frame order with only the SDK installers doubled.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/ui/text.hpp"
+#include "game/collection/album/wallpaper_tutorial.hpp"
 #include "game/gameplay/level/game_model.hpp"
 #include "game/gameplay/tutorial/connect_tutorial_type.hpp"
+#include "game/gameplay/tutorial/tutorial_config.hpp"
 #include "tests/game/composition/game_world.hpp"
 
 namespace composition::testing {
@@ -37,6 +42,29 @@ TEST(GameCompositionTest, ANewPlayerReachesTheFirstLevelAndItsFirstChainIsSaved)
     EXPECT_EQ(saved.at("Statistics").at("LongestConnect").get<int>(), 5);
     EXPECT_EQ(saved.at("Tutorial").at("ConnectTutorial").get<int>(),
               static_cast<int>(tutorial::ConnectTutorialType::ConnectDiagonal));
+}
+
+TEST(GameCompositionTest, TheAlbumsWallpapersTutorialSaysTheTutorialTexts) {
+    GameWorld world("album_tutorial_texts");
+    // Past every tutorial but the wallpapers', which runs, at the level that unlocked it.
+    std::ofstream(world.folder / "savegame.json")
+        << R"({"Version": 4, "Tutorial": {"ConnectTutorial": 0, "OrganizeBoosterTutorial": 0,
+              "WallpapersTutorial": 3, "UpgradeTutorial": 0, "EvolveBoosterTutorial": 0,
+              "CombineBoosterTutorial": 0, "SwapBoosterTutorial": 0, "SlotsTutorial": 0, "QuestsTutorial": 0},
+              "Progress": {"Level": 4, "HighestUnlockedLevel": 4, "TargetProgress": 0}})";
+    ASSERT_TRUE(world.TapWhenShown("acceptButton"));
+    ASSERT_TRUE(world.TapWhenShown("WelcomeScreenView/playButton"));
+    ASSERT_TRUE(world.TapWhenShown("albumButton"));
+
+    const auto texts = tutorial::TutorialConfig::Load(std::filesystem::path(FERNWICK_SOURCE_DIR) / "content");
+    auto speech = [&world] {
+        auto* node = world.Find("wallpaperTutorialOverlayView/birdGroup/speechBubble/speechBubbleText");
+        return node ? node->GetComponent<engine::ui::Text>()->GetText() : std::string();
+    };
+    const std::string install = texts.WallpaperTutorialInstall() + album::WallpaperTutorial::KTapToContinue;
+    ASSERT_TRUE(world.RunUntil([&] { return speech() == install; })) << speech();
+    ASSERT_TRUE(world.TapWhenShown("wallpaperTutorialOverlayView/continueButton"));
+    EXPECT_TRUE(world.RunUntil([&] { return speech() == texts.WallpaperTutorialChest(); })) << speech();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/gameplay/config/config_loader.hpp"
 #include "game/gameplay/hud_coins/hud_coins_installer.hpp"
 #include "game/gameplay/particles/particle_target_service.hpp"
+#include "game/gameplay/tutorial/tutorial_config.hpp"
 #include "tests/game/collection/wallpapers/catalogue_fixture.hpp"
 #include "tests/game/frame/popups/click.hpp"
 #include "tests/game/gameplay/hud/hud_fakes.hpp"
@@ -99,6 +100,7 @@ protected:
                                                           sceneChange,
                                                           sceneChange,
                                                           audio,
+                                                          tutorialTexts,
                                                           *tutorial,
                                                           *model,
                                                           *chest,
@@ -110,8 +112,7 @@ protected:
                                                           *_context->Resolve<album::AlbumItemController::Factory>(),
                                                           scheduler,
                                                           tweens,
-                                                          sceneScope},
-                           album::WallpaperTutorial::Texts{"Install!", "Chest!"});
+                                                          sceneScope});
         controller->Initialize();
         return *controller;
     }
@@ -138,6 +139,12 @@ protected:
     std::optional<resources::ResourcesService> resources;
     std::optional<wallpapers::DuplicatesExchangeModel> exchange;
     std::optional<WatchedChest> chest;
+    tutorial::TutorialConfig tutorialTexts{[] {
+        tutorial::TutorialTexts texts;
+        texts.wallpaperTutorialInstall = "Install!";
+        texts.wallpaperTutorialChest = "Chest!";
+        return texts;
+    }()};
     lifetime::Disposer sceneScope;
     engine::assets::ArtKit art;
     engine::tween::TweenManager tweens;
