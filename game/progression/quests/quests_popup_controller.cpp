@@ -15,6 +15,8 @@ QuestsPopupController::QuestsPopupController(popups::PopupParts<QuestsPopupView>
       _rowServices(rowServices) {}
 
 void QuestsPopupController::Initialize() {
+    // The popup ends the quests tutorial, so while it exists the tutorial holds the board.
+    Disposer().Add(_tutorialModel.RegisterPresenter(_tutorialModel.QuestsTutorial()));
     Disposer().Add(_rowServices.pool.OpenPopupCommand().Subscribe([this](engine::rx::Unit) { Show(); }));
 }
 

@@ -2,11 +2,15 @@
 
 #include <set>
 
+#include "engine/di/di.hpp"
 #include "engine/loop/frame_loop.hpp"
+#include "engine/scene/camera.hpp"
 #include "engine/time/fake_clock.hpp"
 #include "engine/ui/text.hpp"
 #include "game/frame/configs/config_error.hpp"
+#include "game/frame/controls/overlay_camera_view.hpp"
 #include "game/frame/persistence/slots_persistence.hpp"
+#include "game/frame/popups/popup_service.hpp"
 #include "game/frame/resources/resources_service.hpp"
 #include "game/frame/views/view_builder.hpp"
 #include "game/gameplay/board/game_board_animation_service.hpp"
@@ -18,11 +22,13 @@
 #include "game/progression/quests/quest_description.hpp"
 #include "game/progression/quests/quest_element_controller.hpp"
 #include "game/progression/quests/quests_pool_model.hpp"
+#include "game/progression/quests/quests_popup_controller.hpp"
 #include "game/progression/slots/slot_model.hpp"
 #include "game/progression/slots/slots_config.hpp"
 #include "tests/game/frame/popups/click.hpp"
 #include "tests/game/progression/slots/slots_fixture.hpp"
 #include "tests/support/answering_ads.hpp"
+#include "tests/support/recording_audio_service.hpp"
 #include "tests/support/recording_savegame_service.hpp"
 #include "tests/support/silent_analytics.hpp"
 #include "tests/support/stub_upgrade_model.hpp"
@@ -323,6 +329,54 @@ protected:
     std::unique_ptr<QuestElementController> row;
     std::vector<uint32_t> announced;
 };
+
+// The game context's quests popup over the pool and the tutorial state.
+class QuestsPopupTest : public QuestRowTest {
+protected:
+    ~QuestsPopupTest() override { End(); }
+
+    void StartPopup(int level) {
+        Start(level);
+        popup = std::make_unique<QuestsPopupController>(
+            popups::PopupParts<QuestsPopupView>{engine::di::Lazy<QuestsPopupView>(*context), pause, audio, popupService,
+                                                *disposer, tweens},
+            overlay, *tutorialModel,
+            QuestRowServices{*pool, config, boosterConfig, ads, savegameService, announcements, broker, tweens, Art()});
+        popup->Initialize();
+    }
+
+    std::shared_ptr<engine::di::Context> context = [this] {
+        auto made = engine::di::Context::CreateRoot();
+        made->Bind<QuestsPopupView>([this](engine::di::Context&) {
+                popupRoot = QuestsPopupView::Create(Art());
+                popupRoot->SetActive(false);
+                return views::ViewOf<QuestsPopupView>(*popupRoot);
+            })
+            .AsSelf();
+        made->Start();
+        return made;
+    }();
+    std::shared_ptr<engine::scene::Node> popupRoot;
+    std::shared_ptr<engine::scene::Node> cameraNode = engine::scene::Node::Create("OverlayCameraView");
+    controls::OverlayCameraView& overlay =
+        cameraNode->AddComponent<controls::OverlayCameraView>(cameraNode->AddComponent<engine::scene::Camera>());
+    test_support::RecordingAudioService audio;
+    lifetime::Disposer popupScope;
+    popups::PopupService popupService{popupScope};
+    std::unique_ptr<QuestsPopupController> popup;
+};
+
+TEST_F(QuestsPopupTest, TheQuestsTutorialHoldsTheBoardUntilThePopupFirstOpens) {
+    root->Tutorial.ConnectTutorial = 0;
+    StartPopup(6);
+    ASSERT_EQ(tutorialModel->QuestsTutorial().Value(), TutorialProgressType::InProgress);
+    EXPECT_TRUE(tutorialModel->OverlayTutorialInProgress().Value()) << "the popup presents the tutorial";
+    EXPECT_TRUE(tutorialModel->AnyTutorialActive().Value());
+    pool->OpenPopupCommand().OnNext({});
+    EXPECT_EQ(tutorialModel->QuestsTutorial().Value(), TutorialProgressType::Finished);
+    EXPECT_FALSE(tutorialModel->OverlayTutorialInProgress().Value()) << "the board is free again";
+    EXPECT_FALSE(tutorialModel->AnyTutorialActive().Value());
+}
 
 TEST_F(QuestRowTest, AClaimPaysOnceAndTheRowTakesNoSecondPressUntilTheReplacementShows) {
     const auto quest = Row(QuestType::ConnectElementsXTimes);
