@@ -28,6 +28,9 @@ void HudController::Initialize() {
     _hudCoinsFactory.Create(_view.CoinsView(), _disposer);
     _disposer.Add(_tutorialModel.ShopTutorialActive().Subscribe(
         [this](bool active) { _view.SetOverrideHudCoinsSorting(active); }));
+    // The wallpapers tutorial leads from the level through the map button to the album,
+    // so while the top bar is on screen that tutorial holds the board.
+    _disposer.Add(_tutorialModel.RegisterPresenter(_tutorialModel.WallpapersTutorial()));
     _disposer.Add(_tutorialModel.WallpapersTutorial().Subscribe([this](TutorialProgressType state) {
         _view.SetOverrideMapButtonSorting(state == TutorialProgressType::InProgress);
     }));

@@ -126,6 +126,13 @@ TEST_F(HudBarTest, TutorialsLiftTheCounterAndTheMapButtonWithTheirArrows) {
     EXPECT_FALSE(parts.mapButtonCanvas.overrideSorting);
 }
 
+TEST_F(HudBarTest, TheWallpapersTutorialHoldsTheBoardWhileTheBarLeadsToTheMap) {
+    _tutorial.WallpapersTutorial().SetValue(TutorialProgressType::InProgress);
+    EXPECT_TRUE(_tutorial.OverlayTutorialInProgress().Value()) << "the map button presents it";
+    _sceneScope->Dispose();
+    EXPECT_FALSE(_tutorial.OverlayTutorialInProgress().Value()) << "the bar is gone with its scene";
+}
+
 TEST_F(HudBarTest, TheMapDotShowsWhileTheAlbumHoldsARewardToCollect) {
     const auto& dot = _view->GetParts().mapNotification;
     EXPECT_FALSE(dot.ActiveSelf());
