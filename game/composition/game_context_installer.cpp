@@ -14,6 +14,7 @@
 #include "game/composition/chapter_music.hpp"
 #include "game/composition/debug_tools.hpp"
 #include "game/composition/saved_element_levels.hpp"
+#include "game/composition/slot_chest_prize.hpp"
 #include "game/frame/audio/audio_installer.hpp"
 #include "game/frame/busy/activity_indicator_installer.hpp"
 #include "game/frame/controls/overlay_camera_view.hpp"
@@ -97,6 +98,10 @@ void GameContextInstaller::InstallBindings(Context& context) {
     context.Install(slots::SlotModelInstaller());
     context.Install(quests::QuestsInstaller());
     context.Install(album::AlbumInstaller());
+    context
+        .Bind<SlotChestPrize>(
+            [](Context& c) { return std::make_shared<SlotChestPrize>(*c.Resolve<wallpapers::IChestModel>()); })
+        .As<slots::ISlotChestPrize>();
     context.Install(album::AlbumButtonInstaller());
     context.Install(chest_popup::ChestPopupInstaller());
     context.Install(iap::IapInstaller());

@@ -4,12 +4,12 @@
 #include "engine/di/context.hpp"
 #include "engine/di/lazy.hpp"
 #include "engine/platform/app_lifecycle.hpp"
+#include "game/progression/slots/booster_pool_prize.hpp"
 #include "game/progression/slots/offline_spins_popup_controller.hpp"
 #include "game/progression/slots/slot_machine_controller.hpp"
 #include "game/progression/slots/slot_reward_model.hpp"
 #include "game/progression/slots/slot_spins_reward.hpp"
 #include "game/progression/slots/spin_timer_model.hpp"
-#include "game/progression/slots/stand_ins.hpp"
 #include "game/progression/slots/watch_video_for_spins_popup_controller.hpp"
 
 namespace slots {
@@ -26,8 +26,12 @@ void SlotInstaller::InstallBindings(Context& context) {
                 c.Resolve<engine::platform::AppLifecycle>()->OnApplicationPause(), *c.Resolve<lifetime::IDisposer>());
         })
         .As<ISpinTimerModel>();
-    context.Bind<NoBoosterPrize>().As<ISlotBoosterPrize>();
-    context.Bind<NoChestPrize>().As<ISlotChestPrize>();
+    context
+        .Bind<BoosterPoolPrize>([](Context& c) {
+            return std::make_shared<BoosterPoolPrize>(*c.Resolve<boosters::IBoosterModelPool>(),
+                                                      *c.Resolve<engine::platform::Random>());
+        })
+        .As<ISlotBoosterPrize>();
     context
         .Bind<SlotRewardModel>([](Context& c) {
             return std::make_shared<SlotRewardModel>(
@@ -78,6 +82,7 @@ void SlotInstaller::InstallBindings(Context& context) {
                                                      *c.Resolve<ISpinTimerModel>(),
                                                      *c.Resolve<IWatchVideoForSpinsModel>(),
                                                      *c.Resolve<ISlotsConfig>(),
+                                                     *c.Resolve<boosters::IBoosterConfig>(),
                                                      *c.Resolve<persistence::ISlotsPersistence>(),
                                                      *c.Resolve<upgrades::IUpgradeModel>(),
                                                      *c.Resolve<tutorial::ITutorialModel>(),

@@ -186,7 +186,7 @@ std::string SlotMachineController::RewardText(const rewards::ItemReceivedEvent& 
     switch (reward.Type) {
         case ItemType::Nothing: return "";
         case ItemType::Coin: return "<sprite index=0> " + std::to_string(reward.Amount);
-        case ItemType::Booster: return "Booster";
+        case ItemType::Booster: return _services.boosterConfig.GetBoosterSettings(reward.BoosterType).Name() + " Booster";
         case ItemType::Spin: return std::to_string(reward.Amount) + " Spins";
         case ItemType::Chest: return "Chest";
         case ItemType::Upgrade: return fmt::format("+{} Upgrade Tokens", reward.Amount);

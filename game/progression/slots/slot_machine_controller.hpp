@@ -27,6 +27,7 @@
 #include "game/frame/popups/i_popup_service.hpp"
 #include "game/frame/savegame/i_savegame_service.hpp"
 #include "game/frame/tweens/tween_disposable.hpp"
+#include "game/gameplay/boosters/i_booster_config.hpp"
 #include "game/gameplay/core/item_received_event.hpp"
 #include "game/gameplay/elements/element_sprites.hpp"
 #include "game/gameplay/gameplay_scene/game_camera_view.hpp"
@@ -61,6 +62,7 @@ public:
         ISpinTimerModel& spinTimerModel;
         IWatchVideoForSpinsModel& watchVideoForSpinsModel;
         const ISlotsConfig& slotsConfig;
+        const boosters::IBoosterConfig& boosterConfig;
         persistence::ISlotsPersistence& slotsPersistence;
         upgrades::IUpgradeModel& upgradeModel;
         tutorial::ITutorialModel& tutorialModel;

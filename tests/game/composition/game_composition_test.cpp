@@ -7,9 +7,11 @@
 
 #include "engine/ui/text.hpp"
 #include "game/collection/album/wallpaper_tutorial.hpp"
+#include "game/collection/wallpapers/chest_model.hpp"
 #include "game/gameplay/level/game_model.hpp"
 #include "game/gameplay/tutorial/connect_tutorial_type.hpp"
 #include "game/gameplay/tutorial/tutorial_config.hpp"
+#include "game/progression/slots/i_slot_prizes.hpp"
 #include "tests/game/composition/game_world.hpp"
 
 namespace composition::testing {
@@ -65,6 +67,22 @@ TEST(GameCompositionTest, TheAlbumsWallpapersTutorialSaysTheTutorialTexts) {
     ASSERT_TRUE(world.RunUntil([&] { return speech() == install; })) << speech();
     ASSERT_TRUE(world.TapWhenShown("wallpaperTutorialOverlayView/continueButton"));
     EXPECT_TRUE(world.RunUntil([&] { return speech() == texts.WallpaperTutorialChest(); })) << speech();
+}
+
+TEST(GameCompositionTest, TheSlotMachinesChestPrizeOpensTheGamesWallpaperChest) {
+    GameWorld world("slot_chest_prize");
+    ASSERT_TRUE(world.TapWhenShown("acceptButton"));
+    // The welcome screen shown, every load of the start is done.
+    ASSERT_TRUE(world.RunUntil([&world] { return world.Find("WelcomeScreenView/playButton") != nullptr; }));
+    auto game = world.game->Scenes().GameContext();
+    std::vector<std::vector<wallpapers::ChestRewardData>> opened;
+    auto subscription = game->Resolve<wallpapers::IChestModel>()->ChestOpened().Subscribe(
+        [&opened](const std::vector<wallpapers::ChestRewardData>& rewards) { opened.push_back(rewards); });
+
+    EXPECT_TRUE(game->Resolve<slots::ISlotChestPrize>()->OpenChest());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_FALSE(opened.front().empty()) << "a chest always holds its secondary reward";
+    subscription->Dispose();
 }
 
 }  // namespace

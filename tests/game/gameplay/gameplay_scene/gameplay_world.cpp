@@ -182,6 +182,7 @@ GameplayWorld::GameplayWorld(const std::string& name, const std::string& levelsJ
         })
         .AsSelf();
     game->Install(slots::SlotModelInstaller());
+    game->BindInstance(chestPrize).As<slots::ISlotChestPrize>();
     test_support::BindAlbumWithoutWallpapers(*game);
     game->Bind<shop::SpinsAdPackageModel>([this](Context& c) {
             return std::make_shared<shop::SpinsAdPackageModel>(

@@ -38,6 +38,7 @@
 #include "game/gameplay/elements/element_view_pool.hpp"
 #include "game/gameplay/level/game_model.hpp"
 #include "game/gameplay/tutorial/tutorial_model.hpp"
+#include "tests/support/counting_chest_prize.hpp"
 #include "tests/support/headless_world.hpp"
 #include "tests/support/no_ads.hpp"
 #include "tests/support/recording_audio_service.hpp"
@@ -117,6 +118,8 @@ public:
     std::shared_ptr<FixedSceneLoading> sceneLoading = std::make_shared<FixedSceneLoading>();
     std::shared_ptr<test_support::RecordingAudioService> audio = std::make_shared<test_support::RecordingAudioService>();
     std::shared_ptr<RecordingVibration> vibration = std::make_shared<RecordingVibration>();
+    // The slot machine's chest prize: the world has no wallpaper chest.
+    std::shared_ptr<test_support::CountingChestPrize> chestPrize = std::make_shared<test_support::CountingChestPrize>();
     std::shared_ptr<engine::di::Context> application;
     std::shared_ptr<engine::di::Context> game;
     std::shared_ptr<engine::di::Context> scene;

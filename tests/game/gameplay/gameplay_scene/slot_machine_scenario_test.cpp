@@ -5,8 +5,11 @@
 
 #include "engine/scene/camera.hpp"
 #include "game/frame/resources/i_resources_service.hpp"
+#include "game/gameplay/boosters/i_boosters_persistence.hpp"
 #include "game/gameplay/core/open_shop_command.hpp"
 #include "game/gameplay/gameplay_scene/game_camera_view.hpp"
+#include "game/progression/slots/i_slot_reward_model.hpp"
+#include "game/progression/slots/slot_machine_controller.hpp"
 #include "game/progression/slots/slot_model.hpp"
 #include "game/progression/slots/slot_machine_view.hpp"
 #include "game/progression/slots/watch_video_for_spins_model.hpp"
@@ -17,7 +20,10 @@
 namespace gameplay_scene::testing {
 namespace {
 
+using boosters::BoosterType;
+using rewards::ItemType;
 using slots::SlotColumn;
+using slots::SlotSpinResultType;
 using tutorial::TutorialProgressType;
 
 constexpr int KFramesPerSecond = 60;
@@ -178,6 +184,36 @@ TEST(SlotMachineScenario, TheLastSpinUsedUpOpensTheSpinsForAdOfferOnceUntilTheDa
     EXPECT_EQ(offers, 2);
     EXPECT_EQ(shopRequests, 1) << "then the shop's spins instead";
     EXPECT_FALSE(slots.IsSpinning().Value());
+}
+
+TEST(SlotMachineScenario, ABoosterWinGoesIntoTheScenesBoostersNamedOnTheRewardLineAndAChestWinOpensAChest) {
+    SlotMachineWorld world("slot_machine_prizes");
+    auto& rewards = *world.scene->Resolve<slots::ISlotRewardModel>();
+    auto& screen = *world.scene->Resolve<slots::SlotMachineController>();
+    auto& stocks = *world.game->Resolve<boosters::IBoostersPersistence>();
+    auto& usedSpins = world.game->Resolve<persistence::ISlotsPersistence>()->UsedSpins();
+    auto stock = [&stocks](BoosterType type) { return stocks.GetBoosterAmount(type).Value(); };
+
+    // Past the tutorial spins, a random unlocked booster: Swap is the only one.
+    usedSpins.SetValue(3);
+    world.Tutorial().GetBoosterTutorial(BoosterType::Swap).SetValue(TutorialProgressType::InProgress);
+    const auto drawn = rewards.GiveRewards(SlotSpinResultType::Booster);
+    EXPECT_EQ(drawn.Type, ItemType::Booster);
+    EXPECT_EQ(drawn.BoosterType, BoosterType::Swap);
+    EXPECT_EQ(drawn.Amount, 1u);
+    EXPECT_EQ(stock(BoosterType::Swap), 1);
+    EXPECT_EQ(screen.RewardText(drawn), "Swap Booster");
+
+    // During the tutorial spins, Evolve, locked or not.
+    usedSpins.SetValue(1);
+    const auto scripted = rewards.GiveRewards(SlotSpinResultType::Booster);
+    EXPECT_EQ(scripted.BoosterType, BoosterType::Evolve);
+    EXPECT_EQ(stock(BoosterType::Evolve), 1);
+    EXPECT_EQ(stock(BoosterType::Swap), 1);
+    EXPECT_EQ(screen.RewardText(scripted), "Evolve Booster");
+
+    EXPECT_EQ(rewards.GiveRewards(SlotSpinResultType::Chest).Type, ItemType::Chest);
+    EXPECT_EQ(world.chestPrize->opened, 1) << "the game's chest opens one";
 }
 
 TEST(SlotMachineScenario, ASpinCutShortByTheScenesEndIsShownAndLeavesTheMachineStill) {

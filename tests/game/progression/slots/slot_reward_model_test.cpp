@@ -6,6 +6,7 @@
 
 #include "game/frame/resources/resources_service.hpp"
 #include "tests/game/progression/slots/slots_fixture.hpp"
+#include "tests/support/counting_chest_prize.hpp"
 
 namespace slots::testing {
 namespace {
@@ -24,16 +25,6 @@ public:
     std::vector<bool> asked;
 };
 
-class CountingChestPrize final : public ISlotChestPrize {
-public:
-    bool OpenChest() override {
-        ++opened;
-        return available;
-    }
-    bool available = true;
-    int opened = 0;
-};
-
 class SlotRewardModelTest : public ::testing::Test, protected SlotsFixture {
 protected:
     SlotRewardModelTest() : SlotsFixture(SlotsJson(R"("Booster", "Booster")")) {
@@ -46,7 +37,7 @@ protected:
 
     resources::ResourcesService resources{savegame.Resources, disposer, scheduler};
     RecordingBoosterPrize boosterPrize;
-    CountingChestPrize chestPrize;
+    test_support::CountingChestPrize chestPrize;
     std::optional<SlotRewardModel> rewardModel;
 };
 
