@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/rx/disposable.hpp"
 #include "game/frame/tweens/scroll_tweens.hpp"
 
 namespace shop {
@@ -16,9 +17,15 @@ ShopController::ShopController(popups::PopupParts<ShopView> parts, ShopServices 
 
 void ShopController::Initialize() {
     // The shop's free coins move the Organize booster's tutorial on, so while the shop
-    // exists that tutorial holds the board.
+    // exists that tutorial's shop step holds the board. The next step is the booster
+    // button's, which holds the board only while the player can take the booster.
     auto& tutorial = _services.tutorialModel;
-    Disposer().Add(tutorial.RegisterPresenter(tutorial.OrganizeBoosterTutorial()));
+    auto presenting = std::make_shared<engine::rx::SerialDisposable>();
+    Disposer().Add(presenting);
+    Disposer().Add(tutorial.OrganizeBoosterTutorial().Subscribe([&tutorial, presenting](TutorialProgressType step) {
+        presenting->Set(step == TutorialProgressType::Shop ? tutorial.RegisterPresenter(tutorial.OrganizeBoosterTutorial())
+                                                           : nullptr);
+    }));
     Disposer().Add(_services.messageBroker.Receive<OpenShopCommand>().Subscribe(
         [this](const OpenShopCommand& command) { OnOpenEvent(command); }));
 }

@@ -1,25 +1,38 @@
 #include "game/gameplay/boosters/booster_controller.hpp"
 
+#include "engine/rx/combine_latest.hpp"
 #include "engine/rx/disposable.hpp"
+#include "game/gameplay/boosters/booster_price.hpp"
 #include "game/gameplay/boosters/open_buy_booster_popup_command.hpp"
 
 namespace boosters {
 
 BoosterController::BoosterController(hud::BoosterView& view, IBoosterModel& model,
                                      const engine::rx::IReadOnlyReactiveProperty<bool>& elementInteractionAllowed,
-                                     tutorial::ITutorialModel& tutorialModel, audio::IAudioService& audioService,
-                                     engine::rx::MessageBroker& messageBroker, lifetime::IDisposer& disposer)
+                                     tutorial::ITutorialModel& tutorialModel, const IBoosterConfig& boosterConfig,
+                                     const resources::IResourcesService& resourcesService,
+                                     audio::IAudioService& audioService, engine::rx::MessageBroker& messageBroker,
+                                     lifetime::IDisposer& disposer)
     : _model(model),
       _elementInteractionAllowed(elementInteractionAllowed),
       _audioService(audioService),
       _messageBroker(messageBroker) {
     auto& tutorial = tutorialModel.GetBoosterTutorial(model.Type());
+    const auto& settings = boosterConfig.GetBoosterSettings(model.Type());
     auto presenting = std::make_shared<engine::rx::SerialDisposable>();
     disposer.Add(presenting);
-    disposer.Add(tutorial.Subscribe([&tutorialModel, &tutorial, presenting](tutorial::TutorialProgressType step) {
-        presenting->Set(step == tutorial::TutorialProgressType::InProgress ? tutorialModel.RegisterPresenter(tutorial)
-                                                                           : nullptr);
-    }));
+    disposer.Add(engine::rx::CombineLatest(tutorial.AsObservable(), model.Amount().AsObservable(),
+                                           resourcesService.Coins().AsObservable(),
+                                           [&settings, &resourcesService](tutorial::TutorialProgressType step,
+                                                                          int amount, uint32_t) {
+                                               return step == tutorial::TutorialProgressType::InProgress &&
+                                                      (amount > 0 ||
+                                                       resourcesService.EnoughCoins(BoosterPrice(settings, step)));
+                                           })
+                     .DistinctUntilChanged()
+                     .Subscribe([&tutorialModel, &tutorial, presenting](bool presents) {
+                         presenting->Set(presents ? tutorialModel.RegisterPresenter(tutorial) : nullptr);
+                     }));
     disposer.Add(view.Button().OnClick().Subscribe([this](engine::rx::Unit) { OnBoosterClicked(); }));
     disposer.Add(model.Amount().Subscribe([&view](int amount) { view.SetAmount(amount, false); }));
     disposer.Add(model.OverrideSorting().Subscribe([&view](bool lifted) { view.SetOverrideSorting(lifted); }));

@@ -78,6 +78,8 @@ void BoosterInstaller::InstallBindings(Context& context) {
     context.BindFactory<BoosterController::Factory>([](Context& c, hud::BoosterView& view, IBoosterModel& model) {
         return std::make_shared<BoosterController>(view, model, c.Resolve<level::GameModel>()->ElementInteractionAllowed(),
                                                    *c.Resolve<tutorial::ITutorialModel>(),
+                                                   *c.Resolve<IBoosterConfig>(),
+                                                   *c.Resolve<resources::IResourcesService>(),
                                                    *c.Resolve<audio::IAudioService>(),
                                                    *c.Resolve<engine::rx::MessageBroker>(),
                                                    *c.Resolve<lifetime::IDisposer>());

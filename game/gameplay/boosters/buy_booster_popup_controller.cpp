@@ -1,5 +1,6 @@
 #include "game/gameplay/boosters/buy_booster_popup_controller.hpp"
 
+#include "game/gameplay/boosters/booster_price.hpp"
 #include "game/gameplay/core/open_shop_command.hpp"
 
 namespace boosters {
@@ -24,9 +25,7 @@ void BuyBoosterPopupController::Initialize() {
 }
 
 uint32_t BuyBoosterPopupController::GetPrice(const BoosterSettings& boosterSettings) const {
-    const bool tutorialOpen =
-        _services.tutorialModel.GetBoosterTutorial(boosterSettings.Type()).Value() != TutorialProgressType::Finished;
-    return tutorialOpen && boosterSettings.Type() != BoosterType::Organize ? 0 : boosterSettings.Cost();
+    return BoosterPrice(boosterSettings, _services.tutorialModel.GetBoosterTutorial(boosterSettings.Type()).Value());
 }
 
 std::string BuyBoosterPopupController::GetPriceString(uint32_t price) {

@@ -226,6 +226,8 @@ TEST_F(ShopPopupTest, TheShopTutorialHoldsTheBoardOnlyOnceTheShopIsInTheGame) {
     EXPECT_FALSE(tutorial.OverlayTutorialInProgress().Value()) << "no shop yet to take the free coins in";
     Start();
     EXPECT_TRUE(tutorial.OverlayTutorialInProgress().Value());
+    SetTutorial(TutorialProgressType::InProgress);
+    EXPECT_FALSE(tutorial.OverlayTutorialInProgress().Value()) << "the next step is the booster button's";
 }
 
 TEST_F(ShopPopupTest, TheShopTutorialOffersTheOrganizeBoostersPriceForFree) {

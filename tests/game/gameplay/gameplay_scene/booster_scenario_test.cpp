@@ -20,6 +20,7 @@
 #include "game/gameplay/boosters/i_booster_selection_model.hpp"
 #include "game/gameplay/core/i_game_board_animation_service.hpp"
 #include "game/gameplay/core/open_shop_command.hpp"
+#include "game/frame/tweens/animation_disposable.hpp"
 #include "game/gameplay/gameplay_scene/game_camera_view.hpp"
 #include "tests/game/gameplay/gameplay_scene/gameplay_world.hpp"
 #include "tests/support/screenshot.hpp"
@@ -264,13 +265,17 @@ TEST_F(BoosterScenario, OrganizeCostsItsPriceInItsShopStepAndSortsTheBoardUnderT
     EXPECT_EQ(save["Resources"]["Coins"], 200);
 }
 
-TEST_F(BoosterScenario, APlayerWhoCannotPayMayCloseThePopupEvenInTheOrganizeTutorial) {
+TEST_F(BoosterScenario, APlayerWhoCannotPayForOrganizeInItsTutorialMayCloseThePopupAndPlayOn) {
     world = std::make_unique<GameplayWorld>(TestName(), "", AtLevel(11, 100, 3));
     std::vector<shop::OpenShopCommand> shopRequests;
     auto requests = world->game->Resolve<engine::rx::MessageBroker>()->Receive<shop::OpenShopCommand>().Subscribe(
         [&shopRequests](const shop::OpenShopCommand& command) { shopRequests.push_back(command); });
     world->StartLevel();
     ASSERT_EQ(world->Tutorial().OrganizeBoosterTutorial().Value(), TutorialProgressType::InProgress);
+    const auto before = world->BoardRows();
+    EXPECT_TRUE(Shown(std::string(KOrganizeButton) + "/tutorialArrow"));
+    EXPECT_FALSE(world->Tutorial().OverlayTutorialInProgress().Value())
+        << "a tutorial the player cannot follow does not hold the board";
 
     Tap(KOrganizeButton);
     EXPECT_EQ(PriceText(), "<sprite index=0>300");
@@ -286,6 +291,7 @@ TEST_F(BoosterScenario, APlayerWhoCannotPayMayCloseThePopupEvenInTheOrganizeTuto
     world->game->Resolve<resources::IResourcesService>()->AddCoins(400, false);
     world->RunFrames(1);
     EXPECT_FALSE(Shown(KCloseButton));
+    EXPECT_TRUE(world->Tutorial().OverlayTutorialInProgress().Value()) << "now it can be followed";
     Tap(KBesideThePopup);
     EXPECT_TRUE(Shown(KPopup)) << "a tap beside it does not close it";
 
@@ -294,6 +300,12 @@ TEST_F(BoosterScenario, APlayerWhoCannotPayMayCloseThePopupEvenInTheOrganizeTuto
     Tap(KCloseButton);
     EXPECT_FALSE(Shown(KPopup));
     EXPECT_TRUE(world->Game().ElementInteractionAllowed().Value()) << "the game runs on";
+    EXPECT_FALSE(world->Tutorial().OverlayTutorialInProgress().Value());
+    // A chain of the first column's three bottom elements merges.
+    ASSERT_EQ(world->Play("0 down " + Cell(0, 0) + "\n5 move " + Cell(0, 1) + "\n10 move " + Cell(0, 2) +
+                          "\n15 up " + Cell(0, 2) + "\n"),
+              0);
+    EXPECT_NE(world->BoardRows(), before) << "the player plays on to earn the coins";
     requests->Dispose();
 }
 
@@ -388,6 +400,41 @@ TEST_F(BoosterScenario, EveryButterflySeedAndLightningOfAnEffectGoesBackToItsPoo
         << "the tapped element and every other of its level";
     world->RunFrames(31);
     EXPECT_TRUE(Spawned<boosters::CombineLightningView>("CombineLightningViewPool").empty()) << "half a second each";
+}
+
+TEST_F(BoosterScenario, AButtonTakesTapsOnlyWhileTheBoardDoesAndTogglesItsBoostersOverlay) {
+    world = std::make_unique<GameplayWorld>(TestName(), "", [](savegame::Savegame& save) {
+        AtLevel(11)(save);
+        save.Tutorial.SwapBoosterTutorial = static_cast<int>(TutorialProgressType::Finished);
+        save.Inventory.Boosters.push_back({static_cast<int>(BoosterType::Swap), 1});
+    });
+    world->StartLevel();
+    const std::string overlay = "Boosters/BoosterUseOverlayView";
+
+    auto busy = tweens::AnimationDisposable::Create();
+    world->game->Resolve<board::IGameBoardAnimationService>()->RegisterAnimation(busy);
+    world->audio->played.clear();
+    Tap(KSwapButton);
+    EXPECT_FALSE(Selection().SelectedBooster().Value()) << "the board is busy";
+    EXPECT_TRUE(world->audio->played.empty()) << "and the tap makes no sound";
+    busy->Dispose();
+    world->RunFrames(1);
+
+    Tap(KSwapButton);
+    EXPECT_EQ(Selection().SelectedBooster().Value(), BoosterType::Swap);
+    EXPECT_EQ(world->audio->played, std::vector<std::string>{"click"});
+    EXPECT_TRUE(Shown(overlay));
+    EXPECT_FALSE(Shown(KUseButton)) << "Swap acts on tapped elements";
+    Tap(KSwapButton);
+    EXPECT_FALSE(Selection().SelectedBooster().Value()) << "a second tap puts it back";
+    EXPECT_FALSE(Shown(overlay));
+
+    // A booster whose stock arrives while the level is open shows up at once.
+    ASSERT_FALSE(Shown(KCombineButton));
+    world->game->Resolve<boosters::IBoostersPersistence>()->AddBooster(BoosterType::Combine, 1);
+    EXPECT_EQ(world->Tutorial().CombineBoosterTutorial().Value(), TutorialProgressType::InProgress);
+    EXPECT_TRUE(Shown(KCombineButton));
+    EXPECT_TRUE(Shown(std::string(KCombineButton) + "/tutorialArrow"));
 }
 
 // ---- the buy popup's offer for each booster and tutorial state ----
