@@ -25,8 +25,12 @@ using SortSlot = std::tuple<int, int, int>;  // layer, order in layer, tree orde
 struct WorldRenderer {
     scene::Node* node;
     std::vector<SortSlot> key;  // outermost sorting group first, the renderer last
+    bool aboveCanvases = false;
     int Layer() const { return std::get<0>(key.front()); }
 };
+
+// The world is painted in two passes: under the canvases, and above them.
+enum class WorldPass { UnderCanvases, AboveCanvases };
 
 struct CanvasRoot {
     const scene::Canvas* canvas;
@@ -73,15 +77,18 @@ public:
         if (group) groups.pop_back();
     }
 
-    void EmitWorld(std::vector<DrawEntry>& entries) {
-        std::ranges::stable_sort(_cameras, {}, [](const scene::Camera* camera) { return camera->depth; });
-        std::ranges::stable_sort(_world, {}, &WorldRenderer::key);
+    void EmitWorld(std::vector<DrawEntry>& entries, WorldPass pass) {
+        const bool above = pass == WorldPass::AboveCanvases;
+        if (!above) {
+            std::ranges::stable_sort(_cameras, {}, [](const scene::Camera* camera) { return camera->depth; });
+            std::ranges::stable_sort(_world, {}, &WorldRenderer::key);
+        }
         for (const scene::Camera* camera : _cameras) {
-            if (camera->clearsBackground)
+            if (!above && camera->clearsBackground)
                 entries.push_back({DrawEntryKind::CameraClear, const_cast<scene::Node*>(&camera->GetNode()), camera});
             const std::vector<bool> drawn = DrawnLayers(camera->cullingMask, _layers);
             for (const WorldRenderer& renderer : _world)
-                if (drawn[static_cast<size_t>(renderer.Layer())])
+                if (renderer.aboveCanvases == above && drawn[static_cast<size_t>(renderer.Layer())])
                     entries.push_back({DrawEntryKind::World, renderer.node, camera});
         }
     }
@@ -110,14 +117,16 @@ public:
 private:
     void GatherRenderer(scene::Node& node, std::vector<SortSlot>& groups, int treeIndex) {
         std::optional<std::pair<std::string_view, int>> slot;
-        if (const auto* sprite = node.GetComponent<ui::SpriteRenderer>())
+        bool aboveCanvases = false;
+        if (const auto* sprite = node.GetComponent<ui::SpriteRenderer>()) {
             slot.emplace(sprite->sortingLayerName, sprite->sortingOrder);
-        else if (const auto* line = node.GetComponent<ui::LineRenderer>())
+            aboveCanvases = sprite->aboveCanvases;
+        } else if (const auto* line = node.GetComponent<ui::LineRenderer>())
             slot.emplace(line->sortingLayerName, line->sortingOrder);
         else if (const auto* particles = node.GetComponent<ui::ParticleSystem>())
             slot.emplace(particles->sortingLayerName, particles->sortingOrder);
         if (!slot) return;
-        WorldRenderer renderer{&node, groups};
+        WorldRenderer renderer{&node, groups, aboveCanvases};
         renderer.key.emplace_back(_layers.Index(slot->first), slot->second, treeIndex);
         _world.push_back(std::move(renderer));
     }
@@ -158,8 +167,9 @@ DrawList DrawList::Collect(std::span<scene::Node* const> roots, const SortingLay
         collector.Gather(*root, groups, scene::Canvas::Of(*root) != nullptr);
     }
     DrawList list;
-    collector.EmitWorld(list._entries);
+    collector.EmitWorld(list._entries, WorldPass::UnderCanvases);
     collector.EmitCanvases(list._entries);
+    collector.EmitWorld(list._entries, WorldPass::AboveCanvases);
     list._masks = collector.TakeMasks();
     list._cameras = collector.TakeCameras();
     return list;

@@ -5,7 +5,8 @@
 // and tree order, a SortingGroup
 // standing for its whole subtree at its own layer and order; then the UI canvases
 // by sort order, camera canvases below screen overlays, each canvas's nodes depth
-// first in sibling order (a nested canvas with overrideSorting at its own order).
+// first in sibling order (a nested canvas with overrideSorting at its own order);
+// last, the sprites marked to be painted above the canvases, by camera as before.
 // Inactive nodes, disabled cameras and subtrees at canvas-group alpha 0 are left
 // out. Painting walks the list forwards; pointer hits and node lookups walk it
 // backwards (topmost first), so what is seen is what a tap finds.

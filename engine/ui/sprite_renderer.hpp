@@ -24,6 +24,10 @@ public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
     SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+    // Painted after every canvas, screen overlays included, still through the
+    // cameras that draw its layer: for what flies over the screens to a counter
+    // shown on one of them.
+    bool aboveCanvases = false;
     std::shared_ptr<scene::Material> material;  // none: plain sprite drawing
 
     // The sprite's size in world units before the node's scale.

@@ -3,11 +3,18 @@
 // start of level 2; then quitting and coming back.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "tests/app/fernwick_run.hpp"
 #include "tests/app/first_session.hpp"
 
 namespace app_tests {
 namespace {
+
+// A moment after Next, while the level's coins fly from the panel to its counter.
+constexpr int KCoinsFlying = KPressNext + 12;
 
 // Each case plays the first session on a device of its own (cases run in parallel
 // processes), so the session is checked in as few cases as need one.
@@ -21,6 +28,7 @@ protected:
                                                    {KLevelShown, "level1"},
                                                    {KDiagonalShown, "diagonal"},
                                                    {KPanelShown, "won"},
+                                                   {KCoinsFlying, "coins"},
                                                    {KNextLevelShown, "level2"}}));
     }
 
@@ -57,6 +65,26 @@ TEST_F(MainRoad, TheFirstSessionGoesFromConsentToLevelTwo) {
     const auto progress = device.ReadJson("savegame.json")["Progress"];
     EXPECT_EQ(progress["Level"], 2);
     EXPECT_EQ(progress["TargetProgress"], 0);
+}
+
+TEST_F(MainRoad, TheLevelsCoinsAreSeenFlyingOverThePanel) {
+    const auto dump = device.ReadJson("coins.json");
+    const auto& nodes = dump["nodes"];
+    std::optional<size_t> panel;
+    std::vector<size_t> coins;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const auto path = nodes[i]["path"].get<std::string>();
+        if (path.ends_with("WinLevelView/levelRewardView/nextButton")) panel = i;
+        if (!path.ends_with("ParticleAttractorItemView/spriteRenderer") || !nodes[i].value("active", false)) continue;
+        coins.push_back(i);
+        const auto& rect = nodes[i]["rect"];
+        const float x = rect[0].get<float>() + rect[2].get<float>() / 2;
+        const float y = rect[1].get<float>() + rect[3].get<float>() / 2;
+        EXPECT_TRUE(x >= 0 && x <= 1080 && y >= 0 && y <= 1920) << "a coin off the screen at " << rect.dump();
+    }
+    ASSERT_TRUE(panel.has_value());
+    ASSERT_FALSE(coins.empty());
+    EXPECT_GT(coins.front(), *panel) << "the coins are painted under the panel";
 }
 
 TEST_F(MainRoad, ARestartContinuesWithoutAskingForConsentAgain) {

@@ -92,7 +92,8 @@ void ReceivedItemPopupController::OnPopupClosed() {
 void ReceivedItemPopupController::FlyCoins() {
     const uint32_t coins = std::exchange(_pendingCoins, 0);
     if (coins == 0) return;
-    _parts.particleAttractorService.SpawnCoinParticles(_view->ItemTransform().GetTransform().Position(), coins);
+    _parts.particleAttractorService.SpawnCoinParticles(_parts.particleCamera.WorldPositionOf(_view->ItemTransform()),
+                                                       coins);
 }
 
 void ReceivedItemPopupController::StopTimers() {

@@ -32,6 +32,7 @@
 #include "game/frame/tweens/tween_disposable.hpp"
 #include "game/gameplay/core/i_received_item_presenter.hpp"
 #include "game/gameplay/particles/i_particle_attractor_service.hpp"
+#include "game/gameplay/particles/particle_camera.hpp"
 
 namespace rewards {
 
@@ -40,6 +41,7 @@ struct ReceivedItemPopupParts {
     const controls::OverlayCameraView& overlayCameraView;
     audio::IAudioService& audioService;
     particles::IParticleAttractorService& particleAttractorService;
+    const particles::ParticleCamera& particleCamera;
     popups::IPopupService& popupService;
     persistence::ISlotsPersistence& slotsPersistence;
     engine::rx::MessageBroker& messageBroker;

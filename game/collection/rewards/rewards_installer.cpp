@@ -17,6 +17,7 @@ void RewardsInstaller::InstallBindings(Context& context) {
                 engine::di::Lazy<ReceivedItemPopupView>(c), looks,
                 ReceivedItemPopupParts{*c.Resolve<controls::OverlayCameraView>(), *c.Resolve<audio::IAudioService>(),
                                        *c.Resolve<particles::IParticleAttractorService>(),
+                                       *c.Resolve<particles::ParticleCamera>(),
                                        *c.Resolve<popups::IPopupService>(), *c.Resolve<persistence::ISlotsPersistence>(),
                                        *c.Resolve<engine::rx::MessageBroker>(),
                                        *c.Resolve<engine::tween::TweenManager>(), *c.Resolve<lifetime::IDisposer>()});

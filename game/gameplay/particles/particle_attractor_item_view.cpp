@@ -7,6 +7,8 @@ std::shared_ptr<engine::scene::Node> ParticleAttractorItemView::Create() {
     auto sprite = node->CreateChild("spriteRenderer");
     auto& renderer = sprite->AddComponent<engine::ui::SpriteRenderer>();
     renderer.sortingOrder = KSortingOrder;
+    // Coins fly to counters on popups and panels too, so they are seen over them.
+    renderer.aboveCanvases = true;
     node->AddComponent<ParticleAttractorItemView>(renderer);
     node->SetActive(false);
     return node;

@@ -1,5 +1,5 @@
 #pragma once
-// One flying reward particle: a sprite in the world, drawn above the board.
+// One flying reward particle: a sprite in the world, drawn over every screen.
 #include <memory>
 
 #include "engine/gfx/math.hpp"

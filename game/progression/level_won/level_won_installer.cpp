@@ -17,6 +17,7 @@ void LevelWonInstaller::InstallBindings(Context& context) {
                                       *c.Resolve<resources::IResourcesService>(),
                                       *c.Resolve<controls::OverlayCameraView>(),
                                       *c.Resolve<particles::IParticleAttractorService>(),
+                                      *c.Resolve<particles::ParticleCamera>(),
                                       *c.Resolve<ads::IAdsService>(),
                                       *c.Resolve<IWallpaperUnlocks>(),
                                       *c.Resolve<hud_coins::HudCoinsController::Factory>(),

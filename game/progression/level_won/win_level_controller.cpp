@@ -176,16 +176,17 @@ Tween WinLevelController::ReceiveCoinsAnimation(uint32_t coinsToReceive) {
     auto weakReward = views::WeakOf(reward);
     auto weakCoins = views::WeakOf(_view->HudCoinsView());
     auto& attractor = _services.particleAttractorService;
+    const auto& camera = _services.particleCamera;
     const float from = static_cast<float>(coinsToReceive);
     return AmountCount(from, 0, KReceiveCoinsTime, false)
-        .OnStart([weakReward, weakCoins, &attractor, coinsToReceive] {
+        .OnStart([weakReward, weakCoins, &attractor, &camera, coinsToReceive] {
             // The counter first, so that the coins fly to it.
             if (auto coins = weakCoins.lock()) {
                 coins->SetVisible(true);
                 coins->CanvasGroup().alpha = 1;
             }
             if (auto live = weakReward.lock())
-                attractor.SpawnCoinParticles(live->RewardTransform().GetTransform().Position(), coinsToReceive);
+                attractor.SpawnCoinParticles(camera.WorldPositionOf(live->RewardTransform()), coinsToReceive);
         })
         .OnComplete([weakReward] {
             if (auto live = weakReward.lock()) live->SetRewardAmountVisible(false);

@@ -41,6 +41,7 @@
 #include "game/gameplay/hud_coins/hud_coins_controller.hpp"
 #include "game/gameplay/level/game_model.hpp"
 #include "game/gameplay/particles/i_particle_attractor_service.hpp"
+#include "game/gameplay/particles/particle_camera.hpp"
 #include "game/gameplay/tutorial/i_tutorial_model.hpp"
 #include "game/progression/level_won/i_background_picture.hpp"
 #include "game/progression/level_won/i_spins_reward.hpp"
@@ -59,6 +60,7 @@ struct WinLevelServices {
     resources::IResourcesService& resourcesService;
     const controls::OverlayCameraView& overlayCameraView;
     particles::IParticleAttractorService& particleAttractorService;
+    const particles::ParticleCamera& particleCamera;
     ads::IAdsService& adsService;
     IWallpaperUnlocks& wallpaperUnlocks;
     hud_coins::HudCoinsController::Factory& hudCoinsFactory;

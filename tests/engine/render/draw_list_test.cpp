@@ -72,6 +72,25 @@ TEST(DrawListTest, CamerasByDepthThenCanvasesByOrderWithOverlaysOnTop) {
                                         "panel", "Tooltip"}));
 }
 
+TEST(DrawListTest, SpritesMarkedAboveTheCanvasesArePaintedAfterEveryCanvasThroughTheirCameras) {
+    auto world = testing::MakeCamera();
+    testing::AddWorldSprite(*world, "board", {}, gfx::Color::White());
+    auto& coin = testing::AddWorldSprite(*world, "coin", {}, gfx::Color::White());
+    coin.aboveCanvases = true;
+    coin.sortingOrder = -10;  // its order counts among the sprites above, not below
+    auto& later = testing::AddWorldSprite(*world, "laterCoin", {}, gfx::Color::White());
+    later.aboveCanvases = true;
+    auto popup = testing::MakeCanvas("Popup", 10);
+    testing::AddBox(*popup, "panel", {0, 0, 10, 10});
+    auto otherCamera = testing::MakeCamera("OtherCamera");
+    otherCamera->GetComponent<scene::Camera>()->cullingMask = scene::CullingMask::Only({"Effects"});
+
+    const std::vector<scene::Node*> roots{world.get(), popup.get(), otherCamera.get()};
+    EXPECT_EQ(Names(DrawList::Collect(roots, SortingLayers({"Default", "Effects"}))),
+              (std::vector<std::string>{"clear:MainCamera", "board", "clear:OtherCamera", "Popup", "panel", "coin",
+                                        "laterCoin"}));
+}
+
 TEST(DrawListTest, EachCameraDrawsOnlyTheLayersOfItsCullingMask) {
     const SortingLayers layers({"Background", "Default", "Effects"});
     auto world = scene::Node::Create("World");

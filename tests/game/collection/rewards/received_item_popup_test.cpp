@@ -112,6 +112,7 @@ protected:
     engine::rx::MessageBroker broker;
     test_support::RecordingAudioService audio;
     LandingAttractor attractor{coins};
+    particles::ParticleCamera particleCamera;
     test_support::StubUpgradeModel upgrades;
     boosters::BoosterConfig boosterConfig = boosters::BoosterConfig::Load(KContent);
     iap::IapConfig iapConfig = iap::IapConfig::Load(KContent);
@@ -122,7 +123,8 @@ protected:
         cameraNode->AddComponent<controls::OverlayCameraView>(cameraNode->AddComponent<engine::scene::Camera>());
     ReceivedItemLooks looks{{boosterConfig, iapConfig, slotsConfig, elements, upgrades, *test_support::SharedArtKit()}};
     ReceivedItemPopupController controller{engine::di::Lazy<ReceivedItemPopupView>(*context), looks,
-                                           {overlay, audio, attractor, popups, spins, broker, tweens, disposer}};
+                                           {overlay, audio, attractor, particleCamera, popups, spins, broker, tweens,
+                                            disposer}};
     std::vector<std::string> registry;
     engine::rx::CompositeDisposable watch;
 };

@@ -81,7 +81,7 @@ protected:
         _gameModel->StartLevel().Subscribe([this](engine::rx::Unit) { ++_levelStarts; });
         _controller = std::make_unique<WinLevelController>(
             engine::di::Lazy<WinLevelView>(*_context),
-            level_won::WinLevelServices{*_gameModel,    _levelConfig, _background,  _resources, *_overlayCamera, _attractor,
+            level_won::WinLevelServices{*_gameModel,    _levelConfig, _background,  _resources, *_overlayCamera, _attractor, _particleCamera,
                                         _ads,           _wallpapers,  *_coinsFactory, _transitions, _sceneLoading,
                                         _tutorial,      _upgrades,    _elementsConfig, _audio,    _spins,
                                         _slots,         _platform,    _loader,       *_art,      _tweens,
@@ -148,6 +148,7 @@ protected:
     particles::ParticleTargetService _targets;
     test_support::StubShop _shop;
     level_won_test::FakeAttractor _attractor{_resources};
+    particles::ParticleCamera _particleCamera;
     level_won_test::FakeAds _ads;
     level_won_test::FakeSpinsReward _spins;
     level_won_test::FakeWallpapers _wallpapers;
