@@ -37,7 +37,7 @@ ChestRewardView& ChestRewardView::Create(engine::scene::Node& parent, engine::as
     views::AddPicture(spins, "spinIcon", {0, 70}, {200, 200}).sprite = art.Sprite("icon/spin").value_or(engine::gfx::Sprite{});
     auto& amount = AddLabel(spins, "spinsAmountText", 64, {0, -80}, {280, 90}, Color::Black());
 
-    auto& rewardName = AddLabel(card, "rewardName", 36, {0, -200}, {290, 60}, Color::Black());
+    auto& rewardName = AddLabel(card, "rewardName", 30, {0, -192}, {290, 50}, Color::Black());
     auto& newTag = views::AddRect(card, "newTag", {100, 210}, {120, 54}).GetNode();
     views::AddImage(newTag, art, "ribbon/complete").raycastTarget = false;
     AddLabel(newTag, "label", 32, {}, {120, 54}, Color::White()).SetText("NEW");
