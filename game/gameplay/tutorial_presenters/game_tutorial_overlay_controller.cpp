@@ -45,29 +45,27 @@ void GameTutorialOverlayController::Initialize() {
     }
     if (unfinished(tutorials.CombineBoosterTutorial()))
         _disposer.Add(tutorials.CombineBoosterTutorial().Subscribe(booster(BoosterType::Combine)));
-    auto& upgrades = _services.upgradeModel;
-    if (upgrades.MinimumElementLevel().Value() <= 1) {
-        const std::string& text = upgrades.UpgradeReady().Value() ? _services.tutorialConfig.UpgradeReadyTutorialText()
-                                                                  : _services.tutorialConfig.UpgradeUnlockedTutorialText();
-        _disposer.Add(tutorials.UpgradeTutorial().Subscribe(
-            [this, text = &text](TutorialProgressType progress) { HandleTutorial(progress, *text); }));
-    }
-    if (unfinished(tutorials.WallpapersTutorial()))
-        _disposer.Add(tutorials.WallpapersTutorial().Subscribe([this](TutorialProgressType progress) {
-            HandleTutorial(progress, _services.tutorialConfig.WallpaperTutorialText());
-        }));
+    // The text handler of `feature`'s tutorial, saying `tutorialText`.
+    auto says = [this](tutorial::ITutorialModel::Progress& feature, const std::string& tutorialText) {
+        _disposer.Add(feature.Subscribe(
+            [this, &feature, &tutorialText](TutorialProgressType) { HandleTutorial(feature, tutorialText); }));
+    };
+    const auto& texts = _services.tutorialConfig;
+    const auto& upgrades = _services.upgradeModel;
+    if (upgrades.MinimumElementLevel().Value() <= 1)
+        says(tutorials.UpgradeTutorial(), upgrades.UpgradeReady().Value() ? texts.UpgradeReadyTutorialText()
+                                                                          : texts.UpgradeUnlockedTutorialText());
+    if (unfinished(tutorials.WallpapersTutorial())) says(tutorials.WallpapersTutorial(), texts.WallpaperTutorialText());
     if (unfinished(tutorials.SlotsTutorial()))
         _disposer.Add(tutorials.SlotsTutorial().Subscribe(
             [this](TutorialProgressType progress) { HandleSlotsTutorial(progress); }));
-    if (unfinished(tutorials.QuestsTutorial()))
-        _disposer.Add(tutorials.QuestsTutorial().Subscribe([this](TutorialProgressType progress) {
-            HandleTutorial(progress, _services.tutorialConfig.QuestsTutorialText());
-        }));
+    if (unfinished(tutorials.QuestsTutorial())) says(tutorials.QuestsTutorial(), texts.QuestsTutorialText());
 }
 
 void GameTutorialOverlayController::HandleBoosterTutorial(TutorialProgressType progress, BoosterType boosterType) {
     if (progress != TutorialProgressType::Shop && progress != TutorialProgressType::InProgress) return;
-    Show(_services.tutorialConfig.GetBoosterTutorialText(boosterType, progress == TutorialProgressType::Shop));
+    Show(_services.tutorialConfig.GetBoosterTutorialText(boosterType, progress == TutorialProgressType::Shop),
+         _services.tutorialModel.GetBoosterTutorial(boosterType));
     _waitSlot->Set(_services.boosterSelectionModel.SelectedBooster()
                        .AsObservable()
                        .Where([boosterType](const std::optional<BoosterType>& selected) { return selected == boosterType; })
@@ -75,24 +73,29 @@ void GameTutorialOverlayController::HandleBoosterTutorial(TutorialProgressType p
                        .Subscribe([this](const std::optional<BoosterType>&) { Hide(); }));
 }
 
-void GameTutorialOverlayController::HandleTutorial(TutorialProgressType progress, const std::string& tutorialText) {
-    if (progress == TutorialProgressType::Finished) Hide();
-    if (progress == TutorialProgressType::InProgress) Show(tutorialText);
+void GameTutorialOverlayController::HandleTutorial(const tutorial::ITutorialModel::Progress& feature,
+                                                   const std::string& tutorialText) {
+    if (feature.Value() == TutorialProgressType::Finished) HideFor(feature);
+    if (feature.Value() == TutorialProgressType::InProgress) Show(tutorialText, feature);
 }
 
 void GameTutorialOverlayController::HandleSlotsTutorial(TutorialProgressType progress) {
-    if (progress == TutorialProgressType::Finished) Hide();
+    const auto& slots = _services.tutorialModel.SlotsTutorial();
+    if (progress == TutorialProgressType::Finished) HideFor(slots);
     if (progress != TutorialProgressType::InProgress) return;
-    Show(_services.tutorialConfig.SlotsTutorialText());
+    Show(_services.tutorialConfig.SlotsTutorialText(), slots);
     _waitSlot->Set(_services.isInSlotScreen.AsObservable()
                        .Where([](bool inSlotScreen) { return inSlotScreen; })
                        .First()
-                       .Subscribe([this](bool) { Show(_services.tutorialConfig.SpinTutorialText()); }));
+                       .Subscribe([this, &slots](bool) {
+                           Show(_services.tutorialConfig.SpinTutorialText(), slots);
+                       }));
 }
 
 bool GameTutorialOverlayController::ViewLive() const { return _view && !engine::scene::IsNullOrDestroyed(_view); }
 
-void GameTutorialOverlayController::Show(const std::string& text) {
+void GameTutorialOverlayController::Show(const std::string& text, const tutorial::ITutorialModel::Progress& feature) {
+    _shownFor = &feature;
     if (!ViewLive()) _view = _buildView();
     _view->SetVisible(true);
     _view->SetSpeechBubbleText(text);
@@ -101,7 +104,12 @@ void GameTutorialOverlayController::Show(const std::string& text) {
 }
 
 void GameTutorialOverlayController::Hide() {
+    _shownFor = nullptr;
     if (ViewLive()) _view->SetVisible(false);
+}
+
+void GameTutorialOverlayController::HideFor(const tutorial::ITutorialModel::Progress& feature) {
+    if (_shownFor == &feature) Hide();
 }
 
 }  // namespace tutorial_presenters

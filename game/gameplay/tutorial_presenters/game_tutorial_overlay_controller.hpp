@@ -42,10 +42,15 @@ public:
 
 private:
     void HandleBoosterTutorial(tutorial::TutorialProgressType progress, boosters::BoosterType boosterType);
-    void HandleTutorial(tutorial::TutorialProgressType progress, const std::string& tutorialText);
+    void HandleTutorial(const tutorial::ITutorialModel::Progress& feature, const std::string& tutorialText);
     void HandleSlotsTutorial(tutorial::TutorialProgressType progress);
-    void Show(const std::string& text);
+    // The overlay with `text`, put up for `feature`'s tutorial.
+    void Show(const std::string& text, const tutorial::ITutorialModel::Progress& feature);
     void Hide();
+    // A finished tutorial takes down only the overlay it put up: the upgrade tutorial,
+    // looked at on every scene start, finds itself finished long before a booster's
+    // tutorial that runs now.
+    void HideFor(const tutorial::ITutorialModel::Progress& feature);
     bool ViewLive() const;
 
     ViewBuilder _buildView;
@@ -55,6 +60,7 @@ private:
     // The booster's and the slot machine's one-time waits.
     std::shared_ptr<engine::rx::SerialDisposable> _waitSlot = std::make_shared<engine::rx::SerialDisposable>();
     tweens::TweenDisposablePtr _animation;
+    const tutorial::ITutorialModel::Progress* _shownFor = nullptr;
 };
 
 }  // namespace tutorial_presenters

@@ -103,6 +103,29 @@ TEST_F(GameTutorialOverlayTest, WithSeveralRunningTheLastInOrderSpeaks) {
     EXPECT_EQ(Text(), "quests");
 }
 
+TEST_F(GameTutorialOverlayTest, AFinishedTutorialTakesDownOnlyTheOverlayItPutUp) {
+    savegame.Tutorial.SlotsTutorial = static_cast<int>(TutorialProgressType::InProgress);
+    savegame.Tutorial.QuestsTutorial = static_cast<int>(TutorialProgressType::InProgress);
+    Start();
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Text(), "quests");
+    tutorialModel->SlotsTutorial().SetValue(TutorialProgressType::Finished);
+    ASSERT_TRUE(Shown()) << "the quests tutorial still runs";
+    EXPECT_EQ(Text(), "quests");
+    tutorialModel->QuestsTutorial().SetValue(TutorialProgressType::Finished);
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(GameTutorialOverlayTest, AFinishedUpgradeTutorialLeavesARunningBoostersTextOnScreen) {
+    // Every scene start looks at the upgrade tutorial while the minimum level is 1, long
+    // after the popup's first pass has finished it.
+    savegame.Tutorial.EvolveBoosterTutorial = static_cast<int>(TutorialProgressType::InProgress);
+    savegame.Tutorial.UpgradeTutorial = static_cast<int>(TutorialProgressType::Finished);
+    Start();
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Text(), "evolve");
+}
+
 TEST_F(GameTutorialOverlayTest, TheMascotEntersOnUnscaledTime) {
     savegame.Tutorial.QuestsTutorial = static_cast<int>(TutorialProgressType::InProgress);
     Start();
