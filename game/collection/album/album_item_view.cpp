@@ -29,7 +29,6 @@ std::shared_ptr<engine::scene::Node> AlbumItemView::Create(engine::assets::ArtKi
     }
     auto& claim = views::AddButton(unlocked, art, "claimButton", "button/green", "Claim", {0, -450}, {420, 140});
     auto& arrow = hud::AddTutorialArrow(claim.GetNode(), art, "tutorialArrow", {0, 140});
-    arrow.GetTransform().SetLocalRotation(-90);  // pointing down at the button
     auto& claimed = AddLabel(unlocked, "claimedText", "Claimed", 60, {0, -450}, {420, 140}).GetNode();
 
     page->AddComponent<AlbumItemView>(Parts{locked, unlocked, photo, std::move(icons), name, description, claim,

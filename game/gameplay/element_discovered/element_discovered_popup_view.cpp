@@ -32,7 +32,6 @@ std::shared_ptr<engine::scene::Node> ElementDiscoveredPopupView::Create(engine::
     auto& album = views::AddButton(panel, art, "albumButton", "button/blue", "Album", {-210, -470}, {380, 150});
     auto& play = views::AddButton(panel, art, "continueButton", "button/green", "Continue", {210, -470}, {380, 150});
     auto& arrow = hud::AddTutorialArrow(album.GetNode(), art, "tutorialArrow", {0, 150});
-    arrow.GetTransform().SetLocalRotation(-90);  // pointing down at the button
 
     auto& animator = popups::AddPopupAnimator(*root, content, dimmer,
                                               {KOpenAnimationTime, KCloseAnimationTime, KDimmerAlpha});

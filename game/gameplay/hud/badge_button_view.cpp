@@ -13,7 +13,6 @@ BadgeButtonView::Parts BadgeButtonView::Build(engine::scene::Node& parent, engin
     auto& canvas = AddLiftCanvas(node);
     auto& notification = AddNotificationDot(node, art, look.notificationName);
     auto& arrow = AddTutorialArrow(node, art, look.arrowName, {0, 150});
-    arrow.GetTransform().SetLocalRotation(-90);
     node.SetActive(false);
     return {button, notification, canvas, arrow};
 }

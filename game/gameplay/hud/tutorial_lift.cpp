@@ -1,5 +1,8 @@
 #include "game/gameplay/hud/tutorial_lift.hpp"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/scene/rect_transform.hpp"
 #include "game/frame/views/view_builder.hpp"
 
@@ -15,6 +18,9 @@ engine::scene::Node& AddTutorialArrow(engine::scene::Node& control, engine::asse
                                       engine::gfx::Vec2 position) {
     auto& arrow = views::AddRect(control, std::move(name), position, {90, 90}).GetNode();
     views::AddImage(arrow, art, "icon/play").raycastTarget = false;
+    // The picture points along its own x axis: turned to point back at the control.
+    if (position.x != 0 || position.y != 0)
+        arrow.GetTransform().SetLocalRotation(std::atan2(-position.y, -position.x) * 180.0f / std::numbers::pi_v<float>);
     arrow.SetActive(false);
     return arrow;
 }

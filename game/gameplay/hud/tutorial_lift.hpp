@@ -16,7 +16,8 @@ inline constexpr int KLiftedSortingOrder = 40;
 // The control's canvas, not overriding its parent's sorting until lifted.
 engine::scene::Canvas& AddLiftCanvas(engine::scene::Node& control);
 
-// A hidden arrow named `name` under `control`, at `position` from its centre.
+// A hidden arrow named `name` under `control`, at `position` from its centre,
+// pointing at the control.
 engine::scene::Node& AddTutorialArrow(engine::scene::Node& control, engine::assets::ArtKit& art, std::string name,
                                       engine::gfx::Vec2 position);
 
