@@ -112,7 +112,6 @@ SlotMachineView& SlotMachineView::Create(Node& parent, engine::assets::ArtKit& a
     auto& stop = views::AddButton(*canvasNode, art, "stopButton", "button/orange", "Stop", {0, -770}, {480, 170});
     stop.GetNode().SetActive(false);
     auto close = AddLiftedButton(*canvasNode, art, "closeButton", "closeTutorialArrow", "button/grey", {-440, 730}, {130, 130}, {0, -130});
-    close.arrow.GetTransform().SetLocalRotation(90);  // below the button, pointing up at it
     auto& cross = views::AddRect(close.button.GetNode(), "icon", {}, {90, 90}).GetNode();
     views::AddImage(cross, art, "icon/close").raycastTarget = false;
 
