@@ -11,6 +11,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/screen.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/line_renderer.hpp"
 #include "engine/ui/particle_system.hpp"
@@ -213,6 +214,8 @@ void SceneDrawer::DrawImage(const ui::Image& image, const DrawEntry& entry) {
     if (!rectTransform) return;
     gfx::Color color = image.color;
     if (image.material) color = color * image.material->MainColor();
+    if (const auto* button = image.GetNode().GetComponent<ui::Button>(); button && !button->interactable)
+        color = color * button->disabledTint;
     color = WithAlphaTimes(color, entry.alpha);
     if (color.a <= 0) return;
     const gfx::Rect box = rectTransform->ScreenRect();

@@ -4,7 +4,9 @@
 // release it receives, interactable or not. With `pressedScale` below 1 the node
 // shrinks while an interactable press is held, as touch feedback. A button that
 // leaves the active tree while pressed forgets the press, so the release it may
-// get later is no click.
+// get later is no click. While it is not interactable, the image on its own node is
+// drawn tinted with `disabledTint`, so that it looks unpressable.
+#include "engine/gfx/color.hpp"
 #include "engine/gfx/math.hpp"
 #include "engine/rx/observable.hpp"
 #include "engine/rx/subject.hpp"
@@ -19,6 +21,7 @@ class Button final : public scene::Component, public IPointerHandler {
 public:
     bool interactable = true;
     float pressedScale = 1;
+    gfx::Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
     rx::Observable<rx::Unit> OnClick() const { return _click.AsObservable(); }
     rx::Observable<PointerEvent> OnPointerDown() const { return _down.AsObservable(); }

@@ -211,6 +211,24 @@ TEST_F(SdlRendererTest, ATappedButtonChangesColourInTheScreenshotAndTheDump) {
     EXPECT_EQ(dump["nodes"][1]["interactable"], true);
 }
 
+TEST_F(SdlRendererTest, AButtonThatCannotBePressedLooksIt) {
+    world->GetComponent<scene::Camera>()->backgroundColor = gfx::Color::FromArgb(KBlack);
+    auto& button = testing::AddButton(*canvas, "buyButton", {200, 800, 400, 200}, gfx::Color::FromArgb(KGreen));
+    testing::AddImage(button.GetNode(), "label", {50, 50, 100, 100}, gfx::Color::FromArgb(KBlue));
+    EXPECT_EQ(AtReference(DrawFrame(), {400, 950}), KGreen);
+
+    button.interactable = false;
+    const auto pixels = DrawFrame();
+    // Green at 0.78 of its strength, half covering the black behind it.
+    const uint32_t tinted = AtReference(pixels, {400, 950});
+    EXPECT_NEAR(static_cast<int>((tinted >> 8) & 0xFF), 0xFF * 0.78 * 0.5, 2) << std::hex << tinted;
+    EXPECT_EQ(tinted & 0xFF00FF, 0u);
+    EXPECT_EQ(AtReference(pixels, {300, 900}), KBlue) << "only the button's own image is tinted";
+
+    button.interactable = true;
+    EXPECT_EQ(AtReference(DrawFrame(), {400, 950}), KGreen);
+}
+
 TEST_F(SdlRendererTest, OnlyAFrameThatAsksForOtherDrawingChangesTheWindow) {
     auto painted = std::make_shared<gfx::Bitmap>(gfx::Bitmap::Pending(100, 100));
     auto& sprite = testing::AddWorldSprite(*world, "element", {0, 0, 0}, gfx::Color::White());
