@@ -19,16 +19,18 @@ std::shared_ptr<engine::scene::Node> AlbumItemView::Create(engine::assets::ArtKi
     AddLabel(locked, "lockedDescription", "Play more to unlock", 56, {0, -160}, {840, 120});
 
     auto& unlocked = views::AddStretched(*page, "unlockedGameObject").GetNode();
-    auto& photo = views::AddPicture(unlocked, "photo", {0, 300}, {520, 520});
-    auto& name = AddLabel(unlocked, "name", "", 72, {0, -10}, {860, 100});
-    auto& description = AddLabel(unlocked, "description", "", 44, {0, -110}, {860, 100});
+    auto& photo = views::AddPicture(unlocked, "photo", {0, 330}, {440, 440});
+    auto& name = AddLabel(unlocked, "name", "", 72, {0, 55}, {860, 100});
+    // Room for four lines between the name and the element icons.
+    auto& description = AddLabel(unlocked, "description", "", 32, {0, -85}, {860, 160});
     std::vector<engine::ui::Image*> icons;
     for (int i = 0; i < KElementIcons; ++i) {
         const float x = (static_cast<float>(i) - (KElementIcons - 1) / 2.0f) * 170;
         icons.push_back(&views::AddPicture(unlocked, "elementIcon_" + std::to_string(i), {x, -260}, {150, 150}));
     }
     auto& claim = views::AddButton(unlocked, art, "claimButton", "button/green", "Claim", {0, -450}, {420, 140});
-    auto& arrow = hud::AddTutorialArrow(claim.GetNode(), art, "tutorialArrow", {0, 140});
+    // Beside the button, not above it, where the element icons stand.
+    auto& arrow = hud::AddTutorialArrow(claim.GetNode(), art, "tutorialArrow", {-300, 0});
     auto& claimed = AddLabel(unlocked, "claimedText", "Claimed", 60, {0, -450}, {420, 140}).GetNode();
 
     page->AddComponent<AlbumItemView>(Parts{locked, unlocked, photo, std::move(icons), name, description, claim,
