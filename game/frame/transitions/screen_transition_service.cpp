@@ -28,6 +28,9 @@ bool ScreenTransitionService::RefuseWhileInProgress() const {
 }
 
 void ScreenTransitionService::ResetViews() {
+    // A fade-in still running ends first: a black one completes, and its end would
+    // otherwise hide the cover about to go up.
+    _transitionDisposable->Set(nullptr);
     if (auto black = _screenFadingView.lock()) {
         black->SetVisible(false);
         if (auto image = black->FadingImage().lock()) engine::ui::SetAlpha(*image, 0);

@@ -149,6 +149,25 @@ TEST_F(ScreenTransitionTest, FadeOutFadeInBlackRunsTheCallbackThenUncovers) {
     EXPECT_EQ(service->TransitionInProgress(), ScreenTransitionType::None);
 }
 
+// A new cover while the last one still lifts: the lifting one ends at once, and
+// the new one stays up and runs its callback once it is complete.
+TEST_F(ScreenTransitionTest, ANewBlackCoverWhileTheBlackFadeInStillAnimatesStaysUp) {
+    int uncovered = 0;
+    int covered = 0;
+    service->FadeOutToBlack({});
+    Advance(0.5);
+    service->FadeIn([&] { ++uncovered; });
+    Advance(0.05);
+    service->FadeOutToBlack([&] { ++covered; });
+    EXPECT_EQ(uncovered, 1);
+    EXPECT_TRUE(black->Visible());
+    Advance(0.5);
+    EXPECT_EQ(covered, 1);
+    EXPECT_TRUE(black->Visible());
+    EXPECT_FLOAT_EQ(BlackAlpha(), 1);
+    EXPECT_EQ(service->TransitionInProgress(), ScreenTransitionType::Black);
+}
+
 TEST_F(ScreenTransitionTest, ANewCoverIsAcceptedWhileTheFadeInStillAnimates) {
     int covered = 0;
     service->FadeOutToClouds({});
