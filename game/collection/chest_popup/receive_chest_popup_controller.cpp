@@ -51,6 +51,9 @@ ReceiveChestPopupController::ReceiveChestPopupController(engine::di::Lazy<Receiv
     lifetime::OnDisposal(_services.disposer, [this] {
         StopOpening();
         Hide();
+        // The registry outlives the game context (a reset or a load from the debug panel
+        // rebuilds it): a chest still on show is reported closed, or it would stay open there.
+        if (std::exchange(_reportedOpen, false)) _services.popupService.PopupClosed().OnNext(typeid(ReceiveChestPopupView));
     });
 }
 
@@ -91,7 +94,6 @@ void ReceiveChestPopupController::Show(std::vector<ChestRewardData> rewardList) 
     // A chest that comes while another is shown replaces it: the earlier opening stops here.
     StopOpening();
     // Still shown while closing: the registry hears of one open and one close for both.
-    const bool wasShown = view.Visible();
     _rewardList = std::move(rewardList);
     _canClick = false;
     _closing = false;
@@ -99,7 +101,7 @@ void ReceiveChestPopupController::Show(std::vector<ChestRewardData> rewardList) 
     view.ChestTransform().anchoredPosition = view.ChestInitialPosition().anchoredPosition;
     view.SetTapToContinueVisible(false);
     for (auto* card : view.RewardViews()) card->SetVisible(false);
-    if (!wasShown) _services.popupService.PopupOpen().OnNext(typeid(ReceiveChestPopupView));
+    if (!std::exchange(_reportedOpen, true)) _services.popupService.PopupOpen().OnNext(typeid(ReceiveChestPopupView));
     _services.audioService.PlayReceivedItemSfx();
     view.ChestSkeleton().SetAnimation(0, ReceiveChestPopupView::KIdleAnimation, false);
     view.SetVisible(true);
@@ -188,6 +190,7 @@ void ReceiveChestPopupController::OnPopupClosed() {
     // Only the close of the chest on show ends it; a later chest replaced an earlier close.
     if (!std::exchange(_closing, false)) return;
     Hide();
+    _reportedOpen = false;
     _services.popupService.PopupClosed().OnNext(typeid(ReceiveChestPopupView));
 }
 

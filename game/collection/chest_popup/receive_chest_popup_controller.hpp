@@ -76,6 +76,8 @@ private:
     ChestAnimationState _state = ChestAnimationState::ReadyToOpen;
     bool _canClick = false;
     bool _closing = false;
+    // The registry holds the popup as open: from its show until its close is reported.
+    bool _reportedOpen = false;
     std::vector<wallpapers::ChestRewardData> _rewardList;
     tweens::TweenDisposablePtr _chestOpenSequence;
 };

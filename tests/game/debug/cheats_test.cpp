@@ -14,6 +14,7 @@
 #include "game/debug/debug_panel.hpp"
 #include "game/debug/savegame_cheats.hpp"
 #include "game/frame/pause/i_pause_service.hpp"
+#include "game/frame/popups/i_popup_service.hpp"
 #include "game/frame/persistence/i_slots_persistence.hpp"
 #include "game/frame/resources/i_resources_service.hpp"
 #include "game/frame/savegame/i_savegame_service.hpp"
@@ -266,6 +267,22 @@ TEST(CheatsTest, ResetAsksThenStartsANewGameFromSceneZero) {
     ASSERT_TRUE(world.TapWhenShown("WelcomeScreenView/playButton"));
     ASSERT_TRUE(world.TapWhenShown("MapLevelView_1/button"));
     EXPECT_TRUE(world.RunUntil([&] { return world.Panel().Find("NextLevel") != nullptr; }));
+}
+
+TEST(CheatsTest, AResetWhileAChestIsOnShowLeavesNoPopupOpen) {
+    DebugWorld world("reset_chest");
+    world.ReachWelcome();
+    auto popups = world.game->Application().Resolve<popups::IPopupService>();
+    world.Panel().Press("GetChest");
+    ASSERT_TRUE(world.RunUntil([&] { return world.Find("ReceiveChestPopupView") != nullptr; }));
+    ASSERT_TRUE(popups->AnyPopupsOpen().Value());
+    auto old = world.GameContext();
+
+    world.Panel().Press("ResetSavegame");
+    world.Panel().Confirm();
+    old.reset();
+    world.AwaitNewGameContext(world.GameContext());
+    EXPECT_FALSE(popups->AnyPopupsOpen().Value()) << "the registry outlives the game context";
 }
 
 TEST(CheatsTest, TheTestNotificationFiresTenSecondsFromNow) {
