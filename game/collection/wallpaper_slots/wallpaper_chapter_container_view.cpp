@@ -32,15 +32,15 @@ std::shared_ptr<engine::scene::Node> WallpaperChapterContainerView::Create(engin
     auto& ribbonNode = views::AddRect(*root, "ribbonImage", {withReward ? -110.0f : 0.0f, top - 70}, {760, 110});
     auto& ribbon = views::AddImage(ribbonNode.GetNode(), art, "ribbon/default");
     ribbon.raycastTarget = false;
-    auto& title = views::AddText(ribbonNode.GetNode(), "chapterNameText", "", 34, {0, 0}, {700, 100});
-    title.color = engine::gfx::Color::White();
+    auto& title = views::AddCentredText(ribbonNode.GetNode(), "chapterNameText", "", 34, {0, 10}, {600, 100},
+                                        engine::gfx::Color::White());
 
     auto& claimable = views::AddRect(*root, "claimableGameObject", {390, top - 70}, {200, 110}).GetNode();
     auto& claim = views::AddButton(claimable, art, "claimButton", "button/orange", "", {0, 0}, {200, 110});
     views::AddImage(views::AddRect(claim.GetNode(), "icon", {-50, 0}, {70, 70}).GetNode(), art, "icon/spin")
         .raycastTarget = false;
-    auto& reward = views::AddText(claim.GetNode(), "rewardAmount", "", 40, {35, 0}, {110, 90});
-    reward.color = engine::gfx::Color::White();
+    auto& reward =
+        views::AddCentredText(claim.GetNode(), "rewardAmount", "", 40, {35, 0}, {110, 90}, engine::gfx::Color::White());
     auto& notification = views::AddRect(claimable, "claimableNotification", {85, 45}, {36, 36}).GetNode();
     views::AddImage(notification, art, "particle/soft", engine::gfx::Color::FromRgb(0xFF4D4D)).raycastTarget = false;
     auto& claimed = views::AddRect(*root, "claimedGameObject", {390, top - 70}, {200, 110}).GetNode();

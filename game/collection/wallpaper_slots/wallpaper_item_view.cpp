@@ -10,8 +10,7 @@ constexpr engine::gfx::Color KInk{0.16f, 0.12f, 0.22f, 1};
 
 engine::ui::Text& Label(engine::scene::Node& parent, std::string name, std::string text, float size,
                         engine::gfx::Vec2 position, engine::gfx::Vec2 box, engine::gfx::Color color = KInk) {
-    auto& label = views::AddText(parent, std::move(name), std::move(text), size, position, box);
-    label.color = color;
+    auto& label = views::AddCentredText(parent, std::move(name), std::move(text), size, position, box, color);
     label.raycastTarget = false;
     return label;
 }
