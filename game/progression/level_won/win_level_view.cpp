@@ -1,9 +1,16 @@
 #include "game/progression/level_won/win_level_view.hpp"
 
+#include <array>
+#include <string>
+#include <utility>
+
+#include "engine/ui/alpha.hpp"
 #include "engine/ui/animation_clip.hpp"
 #include "game/frame/controls/animator_hash.hpp"
+#include "game/frame/tweens/tween_disposable.hpp"
 #include "game/frame/views/view_builder.hpp"
 #include "game/frame/views/view_parts.hpp"
+#include "game/frame/views/view_tweens.hpp"
 
 namespace level_won {
 
@@ -19,6 +26,10 @@ const Vec2 KSubPanelSize{900, 1200};
 const Color KBlurTint{0.85f, 0.9f, 1.0f, 0.0f};
 constexpr float KTitleSize = 72;
 constexpr float KNameSize = 48;
+// Where the sparkles twinkle, around the sub-panels' edges.
+constexpr std::array<Vec2, 6> KSparkles{{{-440, 560}, {430, 520}, {-470, -20}, {470, 80}, {-420, -660}, {440, -620}}};
+constexpr float KSparkleSize = 120;
+const Color KSparkleColor = Color::FromRgb(0xFFE36B);
 
 engine::scene::RectTransform& AddSubPanel(engine::scene::Node& parent, std::string name, engine::assets::ArtKit& art) {
     auto& rect = views::AddRect(parent, std::move(name), {0, -60}, KSubPanelSize);
@@ -93,6 +104,15 @@ std::shared_ptr<engine::scene::Node> WinLevelView::Create(engine::assets::ArtKit
     auto& background = views::AddStretched(*root, "backgroundImage").GetNode().AddComponent<engine::ui::Image>();
     auto& blur = views::AddStretched(*root, "blurImage").GetNode();
     auto& blurImage = views::AddImage(blur, art, "dimmer/black", KBlurTint);
+    std::vector<engine::ui::Image*> particles;
+    for (size_t i = 0; i < KSparkles.size(); ++i) {
+        auto& sparkle = views::AddRect(*root, "particles" + std::to_string(i), KSparkles[i],
+                                       {KSparkleSize, KSparkleSize})
+                            .GetNode();
+        auto& glow = views::AddImage(sparkle, art, "particle/star", KSparkleColor.WithAlpha(0));
+        glow.raycastTarget = false;
+        particles.push_back(&glow);
+    }
     auto& coins = hud_coins::HudCoinsView::Create(*root, "hudCoinsView", {0, 820}, art, tweens);
     auto& reward = LevelRewardView::Create(*root, art);
     auto& wallpaper = WallpaperUnlockedView::Create(*root, art);
@@ -113,20 +133,43 @@ std::shared_ptr<engine::scene::Node> WinLevelView::Create(engine::assets::ArtKit
                             .exitTime = std::nullopt});
 
     auto& view = root->AddComponent<WinLevelView>(Parts{*root->GetComponent<engine::scene::Canvas>(), animator, coins,
-                                                        background, blurImage, reward, wallpaper, upgrade});
+                                                        background, blurImage, reward, wallpaper, upgrade,
+                                                        std::move(particles)},
+                                                  tweens);
     view._animatorEvents = animator.OnEvent().Subscribe([weak = views::WeakOf(view)](const std::string& name) {
         if (auto live = weak.lock(); live && name == KCloseFinishedEvent) live->OnCloseAnimationFinished();
     });
     return root;
 }
 
+void WinLevelView::SetVisible(bool visible) {
+    GetNode().SetActive(visible);
+    if (visible) FadeInParticles();
+}
+
+void WinLevelView::FadeInParticles() {
+    for (auto* particle : _parts.particles) engine::ui::SetAlpha(*particle, 0);
+    FadeParticles(KParticlesAlpha, KParticlesFadeInTime);
+}
+
+void WinLevelView::FadeOutParticles() { FadeParticles(0, KParticlesFadeOutTime); }
+
+void WinLevelView::FadeParticles(float alpha, double duration) {
+    if (_particlesFade) std::exchange(_particlesFade, nullptr)->Dispose();
+    auto fade = _tweens.CreateSequence();
+    for (auto* particle : _parts.particles) fade.Join(views::AlphaTo(_tweens, views::WeakOf(*particle), alpha, duration));
+    _particlesFade = tweens::ToDisposable(fade, false);
+}
+
 void WinLevelView::Close() {
     _parts.animator.Play(KIdleState);
     _parts.animator.SetTrigger(controls::AnimatorHash::Close);
+    FadeOutParticles();
 }
 
 void WinLevelView::OnDestroy() {
     if (_animatorEvents) _animatorEvents->Dispose();
+    if (_particlesFade) std::exchange(_particlesFade, nullptr)->Dispose();
 }
 
 }  // namespace level_won

@@ -2,10 +2,13 @@
 // The level-won panel, one for the whole run, on a canvas root "WinLevelView": the
 // won level's picture "backgroundImage" under "blurImage", the panel's own coins
 // counter "hudCoinsView", and the three sub-panels shown one after another:
-// "levelRewardView", "wallpaperUnlockedView" and "upgradeUnlockedView". Its
-// animator's "Close" trigger plays the closing animation (unscaled time), whose end
-// is announced on CloseAnimationFinishedCallback.
+// "levelRewardView", "wallpaperUnlockedView" and "upgradeUnlockedView", with
+// sparkles "particles<i>" around them that fade in as the panel shows and out as it
+// closes (on the game's scaled time). Its animator's "Close" trigger plays the
+// closing animation (unscaled time), whose end is announced on
+// CloseAnimationFinishedCallback.
 #include <memory>
+#include <vector>
 
 #include "engine/assets/art_kit.hpp"
 #include "engine/rx/observable.hpp"
@@ -17,6 +20,7 @@
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/animator.hpp"
 #include "engine/ui/image.hpp"
+#include "game/frame/tweens/i_animation_disposable.hpp"
 #include "game/gameplay/hud_coins/hud_coins_view.hpp"
 #include "game/progression/level_won/level_reward_view.hpp"
 #include "game/progression/level_won/upgrade_unlocked_view.hpp"
@@ -29,6 +33,9 @@ public:
     // Below the popups, which open over it (the received-item popup among them).
     static constexpr int KSortingOrder = 500;
     static constexpr float KCloseAnimationTime = 0.5f;
+    static constexpr float KParticlesAlpha = 0.5f;
+    static constexpr double KParticlesFadeInTime = 1.0;
+    static constexpr double KParticlesFadeOutTime = 0.5;
 
     struct Parts {
         engine::scene::Canvas& canvas;
@@ -39,14 +46,16 @@ public:
         LevelRewardView& levelRewardView;
         WallpaperUnlockedView& wallpaperUnlockedView;
         UpgradeUnlockedView& upgradeUnlockedView;
+        std::vector<engine::ui::Image*> particles;
     };
 
     static std::shared_ptr<engine::scene::Node> Create(engine::assets::ArtKit& art, engine::tween::TweenManager& tweens);
 
-    explicit WinLevelView(Parts parts) : _parts(parts) {}
+    WinLevelView(Parts parts, engine::tween::TweenManager& tweens) : _parts(std::move(parts)), _tweens(tweens) {}
 
     bool Visible() const { return GetNode().ActiveSelf(); }
-    void SetVisible(bool visible) { GetNode().SetActive(visible); }
+    // Shown, the sparkles fade in.
+    void SetVisible(bool visible);
     engine::scene::Canvas& Canvas() const { return _parts.canvas; }
     hud_coins::HudCoinsView& HudCoinsView() const { return _parts.hudCoinsView; }
     engine::ui::Image& BackgroundImage() const { return _parts.backgroundImage; }
@@ -55,7 +64,12 @@ public:
     level_won::WallpaperUnlockedView& WallpaperUnlockedView() const { return _parts.wallpaperUnlockedView; }
     level_won::UpgradeUnlockedView& UpgradeUnlockedView() const { return _parts.upgradeUnlockedView; }
 
-    // Plays the closing animation.
+    const std::vector<engine::ui::Image*>& Particles() const { return _parts.particles; }
+    // The sparkles from clear to half opacity over a second.
+    void FadeInParticles();
+    // The sparkles to clear over half a second.
+    void FadeOutParticles();
+    // Plays the closing animation; the sparkles fade out.
     void Close();
     // The closing animation's end event.
     void OnCloseAnimationFinished() { _closeAnimationFinished.OnNext({}); }
@@ -66,7 +80,12 @@ public:
     void OnDestroy() override;
 
 private:
+    // Replaces a sparkle fade still running, where it stands.
+    void FadeParticles(float alpha, double duration);
+
     Parts _parts;
+    engine::tween::TweenManager& _tweens;
+    tweens::TweenDisposablePtr _particlesFade;
     engine::rx::Subject<engine::rx::Unit> _closeAnimationFinished;
     engine::rx::Disposable _animatorEvents;
 };

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/assets/art_kit_provider.hpp"
 #include "engine/platform/log_capture.hpp"
@@ -484,6 +485,36 @@ TEST_F(WinLevelControllerTest, APictureThatFailsToLoadStillLetsThePanelShowAndCl
     size_t errors = 0;
     for (const auto& line : log.Lines()) errors += line.level == engine::platform::LogLevel::Error;
     EXPECT_EQ(errors, 2u) << "the won level's picture and the next one's";
+}
+
+TEST_F(WinLevelControllerTest, TheSparklesFadeInWithThePanelOnScaledTimeAndOutAsItCloses) {
+    const auto alphas = [this] {
+        std::vector<float> values;
+        for (const auto* particle : View().Particles()) values.push_back(particle->color.a);
+        return values;
+    };
+    const auto all = [this](float alpha) { return std::vector<float>(View().Particles().size(), alpha); };
+    Enter(1);
+    ASSERT_FALSE(View().Particles().empty());
+    _broker.Publish(hud::LevelCompletedEvent{});
+    Frame();
+    EXPECT_LT(alphas()[0], 0.02f) << "clear as the panel shows";
+    Seconds(0.5);
+    const auto halfway = alphas();
+    EXPECT_GT(halfway[0], 0.1f);
+    EXPECT_LT(halfway[0], 0.4f);
+    _pause.Pause();
+    Seconds(1);
+    EXPECT_EQ(alphas(), halfway) << "the fade waits while the game is paused";
+    _pause.Unpause();
+    Seconds(0.5 + 3 * KFrame);
+    EXPECT_EQ(alphas(), all(WinLevelView::KParticlesAlpha));
+
+    Seconds(1.5);
+    Tap(Reward().NextButton());
+    RunToLevelStart();
+    EXPECT_EQ(_levelStarts, 1);
+    EXPECT_EQ(alphas(), all(0)) << "faded out as the panel closed";
 }
 
 TEST_F(WinLevelControllerTest, EndingTheSceneHidesThePanelAndNothingLateReachesIt) {
