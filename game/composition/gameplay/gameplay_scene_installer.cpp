@@ -10,6 +10,7 @@
 #include "game/frame/audio/i_audio_service.hpp"
 #include "game/frame/controls/overlay_camera_view.hpp"
 #include "game/frame/pause/i_pause_service.hpp"
+#include "game/frame/popups/i_popup_service.hpp"
 #include "game/frame/popups/popup_parts.hpp"
 #include "game/frame/scenes/i_scene_loading_service.hpp"
 #include "game/frame/transitions/i_screen_transition_service.hpp"
@@ -178,7 +179,7 @@ void GameplaySceneInstaller::InstallBindings(Context& context) {
                 *c.Resolve<pausing::IPauseService>(), *c.Resolve<BackgroundView>(), *c.Resolve<configs::LevelConfig>(),
                 *c.Resolve<engine::assets::AssetLoader>(), *c.Resolve<level::GameModel>(),
                 *c.Resolve<transitions::IScreenTransitionService>(), *c.Resolve<scenes::ISceneLoadingService>(),
-                *c.Resolve<lifetime::IDisposer>());
+                *c.Resolve<popups::IPopupService>(), *c.Resolve<lifetime::IDisposer>());
         })
         .AsSelf();
 }

@@ -39,7 +39,11 @@ void GameInitializer::FadeInOnceCurrent() {
 }
 
 void GameInitializer::OnFadeInFinished() {
-    _pauseService.Unpause();
+    _disposer.Add(_popupService.AnyPopupsOpen()
+                      .AsObservable()
+                      .Where([](bool open) { return !open; })
+                      .First()
+                      .Subscribe([this](bool) { _pauseService.Unpause(); }));
     _gameModel.StartLevel().OnNext({});
 }
 

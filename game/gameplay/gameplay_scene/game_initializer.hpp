@@ -1,12 +1,14 @@
 #pragma once
 // Brings the gameplay scene to life: loads the level's background picture, and once
 // it is on screen and the scene is the current one, removes the cover, lets game
-// time run and starts the level. Bound last in the scene, so every other controller
-// already listens when the level starts.
+// time run and starts the level. A popup that opened under the cover (the offline
+// spins) keeps the game paused until the last popup has closed. Bound last in the
+// scene, so every other controller already listens when the level starts.
 #include "engine/assets/asset_loader.hpp"
 #include "engine/di/initializable.hpp"
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/pause/i_pause_service.hpp"
+#include "game/frame/popups/i_popup_service.hpp"
 #include "game/frame/scenes/i_scene_loading_service.hpp"
 #include "game/frame/transitions/i_screen_transition_service.hpp"
 #include "game/gameplay/config/level_config.hpp"
@@ -20,7 +22,8 @@ public:
     GameInitializer(pausing::IPauseService& pauseService, BackgroundView& backgroundView,
                     const configs::LevelConfig& levelConfig, engine::assets::AssetLoader& assetLoader,
                     level::GameModel& gameModel, transitions::IScreenTransitionService& screenTransitionService,
-                    const scenes::ISceneLoadingService& sceneLoadingService, lifetime::IDisposer& disposer)
+                    const scenes::ISceneLoadingService& sceneLoadingService,
+                    const popups::IPopupService& popupService, lifetime::IDisposer& disposer)
         : _pauseService(pauseService),
           _backgroundView(backgroundView),
           _levelConfig(levelConfig),
@@ -28,6 +31,7 @@ public:
           _gameModel(gameModel),
           _screenTransitionService(screenTransitionService),
           _sceneLoadingService(sceneLoadingService),
+          _popupService(popupService),
           _disposer(disposer) {}
 
     void Initialize() override;
@@ -43,6 +47,7 @@ private:
     level::GameModel& _gameModel;
     transitions::IScreenTransitionService& _screenTransitionService;
     const scenes::ISceneLoadingService& _sceneLoadingService;
+    const popups::IPopupService& _popupService;
     lifetime::IDisposer& _disposer;
 };
 

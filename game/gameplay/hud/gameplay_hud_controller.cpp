@@ -128,7 +128,8 @@ void GameplayHudController::HideHud() {
 
 void GameplayHudController::StartLevel() {
     _view.TargetProgressView().SetRaysVisible(false);
-    auto popupOpened = std::make_shared<bool>(false);
+    // A popup still open from before the start holds the pause as one opened during the fade does.
+    auto popupOpened = std::make_shared<bool>(_popupService.AnyPopupsOpen().Value());
     auto sequence = _tweens.CreateSequence()
                         .SetUnscaled(true)
                         .Join(Fade(_view.TitleCanvasGroup(), 1, KFadeInDuration))

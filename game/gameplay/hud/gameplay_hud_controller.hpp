@@ -62,8 +62,8 @@ private:
     void AnimateTargetProgress();
     void OnLevelComplete();
     void UpdateUpgradeProgress(std::pair<int, int> requiredAndProgress);
-    // Unpauses at the end of the level-start fade; under a popup opened during the
-    // fade, once the last popup has closed.
+    // Unpauses at the end of the level-start fade; under a popup open at its start or
+    // opened during it, once the last popup has closed.
     void UnpauseAfterFade(bool popupOpenedDuringFade);
     engine::tween::Tween Fade(engine::scene::CanvasGroup& group, float to, double duration);
     engine::tween::Tween FadeBoard(float to, double duration);

@@ -10,6 +10,7 @@
 
 #include "engine/platform/log_capture.hpp"
 #include "game/frame/pause/i_pause_service.hpp"
+#include "game/frame/popups/i_popup_service.hpp"
 #include "game/frame/transitions/screen_fading_view.hpp"
 #include "game/gameplay/board/board_view.hpp"
 #include "game/gameplay/gameplay_scene/background_view.hpp"
@@ -110,6 +111,26 @@ TEST_F(GameplayStartUp, LevelStartsOnlyOnceThePictureIsShownAndTheSceneIsCurrent
     EXPECT_TRUE(pictureAtStart);
     world.RunFrames(120);
     EXPECT_EQ(world.LevelStarts(), 1);
+}
+
+TEST_F(GameplayStartUp, APopupOpenedUnderTheCoverKeepsTheGamePausedUntilItHasClosed) {
+    FinishConnectTutorial();
+    auto& popups = *world.application->Resolve<popups::IPopupService>();
+    const std::type_index popup = typeid(GameplayStartUp);
+    world.LoadScene();
+    for (int i = 0; i < 100 && !world.scene; ++i) world.RunFrames(1);
+    ASSERT_TRUE(world.scene);
+    popups.PopupOpen().OnNext(popup);  // as the offline spins do, a frame after the scene starts
+    RunUntilLevelStarts();
+    world.RunFrames(KBannerFrames);
+    EXPECT_TRUE(Paused()) << "never unpaused under an open popup, neither by the start-up nor by the HUD's fade";
+    ASSERT_TRUE(BannerShown());
+    EXPECT_FLOAT_EQ(BannerY(), BannerHiddenY()) << "the banner waits with the game";
+
+    popups.PopupClosed().OnNext(popup);
+    EXPECT_FALSE(Paused()) << "and never left paused once it has gone";
+    world.RunFrames(KBannerInFrames + 2);
+    EXPECT_NEAR(BannerY(), 0, 0.5f);
 }
 
 class GameplayStartUpWithoutPicture : public GameplayStartUp {

@@ -212,6 +212,18 @@ TEST_F(GameplayHudTest, AStartFadeUnderANewPopupLeavesThePauseToThePopupsEnd) {
     EXPECT_FALSE(_pause.Paused().Value()) << "and never left paused once it has gone";
 }
 
+TEST_F(GameplayHudTest, AStartFadeUnderAPopupAlreadyOpenLeavesThePauseToThePopupsEnd) {
+    Enter();
+    _pause.Pause();
+    const std::type_index popup = typeid(PopupView);
+    _popups.PopupOpen().OnNext(popup);
+    _gameModel->StartLevel().OnNext({});
+    Seconds(0.75);
+    EXPECT_TRUE(_pause.Paused().Value()) << "never unpaused under an open popup";
+    _popups.PopupClosed().OnNext(popup);
+    EXPECT_FALSE(_pause.Paused().Value()) << "and never left paused once it has gone";
+}
+
 TEST_F(GameplayHudTest, UpgradeButtonWorksOnlyWhilePlayIsAllowed) {
     _tutorial.UpgradeTutorial().SetValue(tutorial::TutorialProgressType::InProgress);
     Enter();
