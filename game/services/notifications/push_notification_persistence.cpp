@@ -56,7 +56,8 @@ std::string PushNotificationPersistence::GetCachedNotificationId(PushNotificatio
 }
 
 void PushNotificationPersistence::Write() {
-    json records = json::array();
+    // The keys in the record's own order, as a serializer of the record writes them.
+    nlohmann::ordered_json records = nlohmann::ordered_json::array();
     for (const auto& [type, record] : _scheduledNotifications) {
         records.push_back({{"NotificationId", record.NotificationId},
                            {"NotificationType", static_cast<int>(type)},

@@ -107,6 +107,16 @@ TEST(RemindersTest, LeavingSchedulesOneThreeAndSevenDaysAheadOnTheLocalClockAndR
     EXPECT_EQ(world.Cache(), nlohmann::json::array());
 }
 
+TEST(RemindersTest, TheCacheIsACompactListOfRecordsWithTheirKeysInTheRecordsOrder) {
+    RemindersWorld world("cache-form");
+    world.Start();
+    world.lifecycle.SetPaused(true);
+    EXPECT_EQ(world.prefs->GetString(PushNotificationPersistence::KScheduleCacheKey, ""),
+              R"([{"NotificationId":"1","NotificationType":100,"FireTime":"2026-03-03T00:30:00+02:00"},)"
+              R"({"NotificationId":"2","NotificationType":105,"FireTime":"2026-03-05T00:30:00+02:00"},)"
+              R"({"NotificationId":"3","NotificationType":110,"FireTime":"2026-03-09T00:30:00+02:00"}])");
+}
+
 TEST(RemindersTest, LeavingThenQuittingKeepsThreeRemindersWithTheLaterTimes) {
     RemindersWorld world("leave-then-quit");
     world.Start();
