@@ -23,9 +23,10 @@ struct PushNotificationIntent {
     std::string Text;
     std::string IntentData;
 
+    // The id on its own line, then each part introduced by a line break of its own.
     std::string ToString() const {
-        return "Notification Id : " + Id + "\n .Channel: " + Channel + "\n .Title: " + Title + "\n .Body: " + Text +
-               "\n .IntentData: " + IntentData;
+        return "Notification Id : " + Id + "\n" + "\n .Channel: " + Channel + "\n .Title: " + Title +
+               "\n .Body: " + Text + "\n .IntentData: " + IntentData;
     }
 };
 

@@ -41,11 +41,12 @@ struct RemindersWorld {
     explicit RemindersWorld(const std::string& name, const char* config = KConfig)
         : folder(test_support::ScratchFolder("reminders", name)), config(PushNotificationConfig::Parse(config)) {}
 
-    void Start(NotificationPermission answer = NotificationPermission::Granted) {
+    void Start(NotificationPermission answer = NotificationPermission::Granted,
+               std::optional<int64_t> openedFrom = std::nullopt) {
         Stop();
         prefs = std::make_unique<engine::platform::PlayerPrefs>(folder);
         centre = std::make_unique<DesktopNotificationCentre>(folder / DesktopNotificationCentre::KFileName, clock,
-                                                             std::nullopt, answer);
+                                                             openedFrom, answer);
         connection = std::make_unique<AndroidPushNotificationConnection>(config, *centre);
         persistence = std::make_unique<PushNotificationPersistence>(*prefs, clock);
         disposer = std::make_unique<lifetime::Disposer>();
@@ -229,7 +230,28 @@ TEST(DesktopNotificationCentreTest, DueRemindersReachTheTrayAndOpeningFromOneRep
     const auto intent = connection.GetLastNotificationIntent();
     ASSERT_TRUE(intent);
     EXPECT_EQ(intent->ToString(), "Notification Id : " + std::to_string(firstId) +
-                                      "\n .Channel: reminders\n .Title: One\n .Body: a day\n .IntentData: ");
+                                      "\n\n .Channel: reminders\n .Title: One\n .Body: a day\n .IntentData: ");
+}
+
+TEST(RemindersTest, AStartFromAReminderLogsItAtStartAndAtEachReturn) {
+    RemindersWorld world("opened-from");
+    world.Start();
+    world.lifecycle.Quit();
+    world.Stop();
+    world.clock.Advance(TimeSpan::FromDays(2));
+
+    engine::platform::LogCapture capture;
+    world.Start(NotificationPermission::Granted, 1);
+    world.lifecycle.SetPaused(true);
+    world.lifecycle.SetPaused(false);
+    std::vector<std::string> opened;
+    for (const auto& line : capture.Lines()) {
+        if (line.text.starts_with("App opened from notification: ")) opened.push_back(line.text);
+    }
+    const std::string expected =
+        "App opened from notification: Notification Id : 1\n\n .Channel: reminders\n .Title: One\n .Body: a day\n"
+        " .IntentData: ";
+    EXPECT_EQ(opened, (std::vector<std::string>{expected, expected}));
 }
 
 TEST(DesktopNotificationCentreTest, TemporaryFilesOfCutOffWritesAreRemovedAtStart) {
