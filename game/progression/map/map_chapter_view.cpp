@@ -89,7 +89,12 @@ void MapChapterView::SetMaskedBackgroundSprite(const engine::gfx::Sprite& sprite
 }
 
 void MapChapterView::SetLocked(bool locked) {
-    _parts.backgroundImage.material->SetFloat(KEffectAmount, locked ? KLockedEffectAmount : 0.0f);
+    const float effectAmount = locked ? KLockedEffectAmount : 0.0f;
+    auto& material = *_parts.backgroundImage.material;
+    material.SetFloat(KEffectAmount, effectAmount);
+    // The renderer has no shaders: the dimming is drawn as the picture's tint.
+    const float brightness = 1 - KDimmingAtFullEffect * effectAmount;
+    material.SetMainColor({brightness, brightness, brightness, 1});
     _parts.groupLocked.SetActive(locked);
     _parts.groupUnlocked.SetActive(!locked);
 }

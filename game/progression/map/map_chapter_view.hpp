@@ -24,6 +24,8 @@ public:
     // The dimming of the card's picture, a float of its material.
     static constexpr std::string_view KEffectAmount = "_EffectAmount";
     static constexpr float KLockedEffectAmount = 0.9f;
+    // How much darker the picture is drawn at an effect amount of 1.
+    static constexpr float KDimmingAtFullEffect = 0.6f;
     static constexpr float KWidth = 1080;
     static constexpr float KHeight = 1380;
     static constexpr int KLevelCount = 7;

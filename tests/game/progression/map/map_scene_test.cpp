@@ -83,6 +83,9 @@ TEST_P(MapCardsTest, CardsAndMarkersFollowTheSavedLevel) {
         EXPECT_EQ(parts.groupLocked.ActiveSelf(), closed);
         EXPECT_EQ(parts.groupUnlocked.ActiveSelf(), !closed);
         EXPECT_FLOAT_EQ(parts.backgroundImage.material->GetFloat(MapChapterView::KEffectAmount), closed ? 0.9f : 0.0f);
+        // Drawn dimmed when closed, clear when open.
+        EXPECT_EQ(parts.backgroundImage.material->MainColor().r < 0.5f, closed);
+        EXPECT_FLOAT_EQ(parts.backgroundImage.material->MainColor().a, 1);
         EXPECT_EQ(parts.backgroundImage.sprite.name, picture);
         if (closed) {
             const int first = 7 * chapter - 6;
