@@ -3,16 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/rx/message_broker.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/ui/button.hpp"
 #include "game/composition/map/map_scene_builder.hpp"
 #include "game/frame/scenes/scene_index.hpp"
 #include "game/frame/transitions/cloud_transition_view.hpp"
 #include "game/gameplay/config/level_config.hpp"
+#include "game/gameplay/core/open_shop_command.hpp"
+#include "game/gameplay/tutorial/i_tutorial_model.hpp"
 #include "game/gameplay/particles/i_particle_target_service.hpp"
 #include "game/progression/map/map_config.hpp"
 #include "game/progression/map/map_view.hpp"
 #include "tests/game/frame/welcome/content_scenes_world.hpp"
+#include "tests/support/stub_shop.hpp"
 
 namespace chapter_map {
 namespace {
@@ -209,6 +213,45 @@ TEST_F(MapSceneTest, TheUpgradesButtonShowsOnceUnlockedAndAsksForTheUpgradesPopu
 
     world->upgrades->unlocked.SetValue(false);
     EXPECT_FALSE(button.GetNode().ActiveSelf());
+}
+
+TEST_F(MapSceneTest, TheShopButtonShowsOnceTheShopUnlocksAndAsksForTheWholeShop) {
+    Open(8);
+    auto& shop = dynamic_cast<test_support::StubShop&>(*world->game->Resolve<shop::IShopModel>());
+    std::vector<shop::OpenShopCommand> requests;
+    auto received = world->application->Resolve<engine::rx::MessageBroker>()->Receive<shop::OpenShopCommand>().Subscribe(
+        [&](const shop::OpenShopCommand& command) { requests.push_back(command); });
+    auto& button = View().ShopButton();
+    EXPECT_FALSE(button.GetNode().ActiveSelf());
+    shop.unlocked.SetValue(true);
+    EXPECT_TRUE(button.GetNode().ActiveSelf());
+
+    ASSERT_EQ(world->Play("0 tap MapView/shopButton"), 0);
+    EXPECT_EQ(world->audio->Count("click"), 1);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_FALSE(requests[0].CategoryType.has_value());
+    received->Dispose();
+}
+
+// While the wallpapers tutorial runs, its overlay lies over the map and the current
+// marker takes no press; once it has ended the marker starts the level again.
+TEST_F(MapSceneTest, TheWallpapersTutorialsOverlayHoldsTheMapWhileItRuns) {
+    Open(8);
+    auto& wallpapersTutorial = world->game->Resolve<tutorial::ITutorialModel>()->WallpapersTutorial();
+    auto& overlay = *View().GetNode().Find("wallpapersTutorialOverlay");
+    EXPECT_FALSE(overlay.ActiveSelf());
+    wallpapersTutorial.SetValue(tutorial::TutorialProgressType::InProgress);
+    EXPECT_TRUE(overlay.ActiveSelf());
+
+    ASSERT_EQ(world->Play("0 tap MapLevelView_8/button"), 0);
+    EXPECT_EQ(world->audio->Count("click"), 0);
+    EXPECT_FALSE(world->Clouds().Visible());
+
+    wallpapersTutorial.SetValue(tutorial::TutorialProgressType::Finished);
+    EXPECT_FALSE(overlay.ActiveSelf());
+    ASSERT_EQ(world->Play("0 tap MapLevelView_8/button"), 0);
+    EXPECT_EQ(world->audio->Count("click"), 1);
+    EXPECT_TRUE(world->Clouds().Visible());
 }
 
 }  // namespace
