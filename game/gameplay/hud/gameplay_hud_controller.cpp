@@ -188,7 +188,12 @@ void GameplayHudController::OnLevelComplete() {
 void GameplayHudController::UpdateUpgradeProgress(std::pair<int, int> requiredAndProgress) {
     const auto [required, progress] = requiredAndProgress;
     _view.UpgradeProgress().SetTargetProgress(progress, required, progress > 0);
-    if (progress <= 0) return;
+    if (progress <= 0) {
+        // An upgrade raises the requirement just before it resets the progress; the
+        // punch that in-between pair started is ended too, so a reset never punches.
+        _upgradePunch->Set(nullptr);
+        return;
+    }
     auto button = _view.UpgradeButton().GetNode().weak_from_this();
     auto punch = tweens::PunchLocalScale(_tweens, _view.UpgradeButton().GetNode(), KUpgradePunchStrength,
                                          KUpgradePunchDuration, KUpgradePunchVibrato)

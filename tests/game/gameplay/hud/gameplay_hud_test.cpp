@@ -305,6 +305,25 @@ TEST_F(GameplayHudTest, UpgradeReadinessSoundsOnlyWhenGainedDuringPlay) {
     EXPECT_EQ(fill.FillAmount(), 0.0f) << "a reset shows at once";
 }
 
+TEST_F(GameplayHudTest, AnUpgradeResetsItsBadgeAtOnceWithoutAPunch) {
+    _savegame.Upgrades = {1, 0};
+    Enter();
+    StartLevel();
+    const auto& scale = [this] { return _view->UpgradeButton().GetNode().GetTransform().LocalScale(); };
+    _upgrades->AddProgress(1);
+    Seconds(0.1);
+    EXPECT_NE(scale(), (engine::gfx::Vec3{1, 1, 1})) << "progress punches the button";
+    Seconds(0.5);
+    ASSERT_EQ(scale(), (engine::gfx::Vec3{1, 1, 1}));
+
+    _upgrades->Upgrade(1);
+    EXPECT_EQ(_view->UpgradeProgress().GetParts().targetProgressFill.FillAmount(), 0.0f);
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame();
+        ASSERT_EQ(scale(), (engine::gfx::Vec3{1, 1, 1})) << "frame " << frame;
+    }
+}
+
 TEST_F(GameplayHudTest, EnteringWithAReadyUpgradeShowsItWithoutTheSound) {
     _tutorial.UpgradeTutorial().SetValue(tutorial::TutorialProgressType::Finished);
     _savegame.Upgrades = {1, _elementsConfig.GetElementSettings(1).UpgradeTarget()};
