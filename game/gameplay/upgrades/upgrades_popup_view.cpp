@@ -46,7 +46,10 @@ std::shared_ptr<engine::scene::Node> UpgradesPopupView::Create(engine::assets::A
     auto& current = AddPicture(background.GetNode(), art, "currentElement", "particle/soft", {}, {250, 250});
     auto& previous = AddPicture(content, art, "previousUpgradeElement", "particle/soft", {-340, 320}, {170, 170});
     auto& next = AddPicture(content, art, "nextUpgradeElement", "particle/soft", {340, 320}, {170, 170});
-    for (float x : {-200.0f, 200.0f}) AddPicture(content, art, "arrow", "icon/play", {x, 320}, {60, 60});
+    // Each arrow belongs to the side picture it leads from or to, so it goes when that
+    // picture does (the lowest level has none below it).
+    AddPicture(previous.GetNode(), art, "arrow", "icon/play", {140, 0}, {60, 60});
+    AddPicture(next.GetNode(), art, "arrow", "icon/play", {-140, 0}, {60, 60});
     auto& progress = views::AddRect(content, "progressGroup", {0, 60}, {700, 170}).GetNode();
     auto& badge = hud::TargetProgressView::Create(progress, "currentUpgradeTarget", {}, {700, 170}, true, art, tweens);
     badge.GetParts().targetText->color = KInk;

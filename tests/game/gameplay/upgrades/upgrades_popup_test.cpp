@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,17 @@ protected:
     const UpgradesPopupView::Parts& Parts() { return popup->View().GetParts(); }
     bool Shown(const engine::scene::Node& node) { return node.ActiveSelf(); }
     std::string UpgradeDescription() { return Parts().upgradeDescription.GetText(); }
+    // The arrows between the level pictures that are on show.
+    int ArrowsShown() {
+        int shown = 0;
+        const std::function<void(const engine::scene::Node&)> count = [&](const engine::scene::Node& node) {
+            if (!node.ActiveSelf()) return;
+            if (node.Name() == "arrow") ++shown;
+            for (const auto& child : node.Children()) count(*child);
+        };
+        count(popup->View().GetNode());
+        return shown;
+    }
     bool CloseButtonShown() { return popup->View().CloseButton()->GetNode().ActiveSelf(); }
 
     configs::ElementsConfig elements =
@@ -96,6 +108,7 @@ TEST_F(UpgradesPopupTest, BelowTheUnlockLevelTheUpgradeIsLocked) {
     Start(unlockLevel - 1, 0);
     Open();
     EXPECT_FALSE(Shown(Parts().previousUpgradeElement.GetNode())) << "nothing below level 1";
+    EXPECT_EQ(ArrowsShown(), 1) << "none leads from a level that is not there";
     EXPECT_TRUE(Shown(Parts().lockIcon));
     EXPECT_FALSE(Shown(Parts().progressGroup));
     EXPECT_FALSE(Shown(Parts().targetDescriptionGroup));
@@ -127,6 +140,7 @@ TEST_F(UpgradesPopupTest, AReadyUpgradeIsAppliedAndTheNextRequirementSlidesIn) {
     EXPECT_EQ(model->MinimumElementLevel().Value(), 2);
     EXPECT_EQ(model->TargetProgress().Value(), 0);
     EXPECT_TRUE(Shown(Parts().previousUpgradeElement.GetNode()));
+    EXPECT_EQ(ArrowsShown(), 2);
     EXPECT_TRUE(Shown(Parts().upgradeParticles));
     EXPECT_EQ(audio.played.back(), "apply");
     Run(1.5);
