@@ -40,12 +40,7 @@ void PrepareUnlockLevel(const FernwickDevice& device) {
     for (const char* locked : {"WallpapersTutorial", "SlotsTutorial", "QuestsTutorial"}) save["Tutorial"][locked] = 1;
     save["Progress"] = {{"Level", 4}, {"HighestUnlockedLevel", 4}, {"TargetProgress", 0}};
     save["Collection"]["HighestDiscoveredElementTier"] = 1;
-    save["Board"]["Rows"] = nlohmann::json::array();
-    for (int row = 0; row < 5; ++row) {
-        std::vector<int> elements;
-        for (int column = 0; column < 5; ++column) elements.push_back(1 + (row + column) % 3);
-        save["Board"]["Rows"].push_back({{"Elements", elements}});
-    }
+    save["Board"] = PlayableBoard();
     std::ofstream(device.File("savegame.json")) << save.dump();
 }
 

@@ -70,6 +70,16 @@ nlohmann::json FernwickDevice::ReadJson(const std::string& name) const {
     return nlohmann::json::parse(engine::platform::ReadTextFile(File(name)).value_or(""), nullptr, false);
 }
 
+nlohmann::json PlayableBoard() {
+    auto rows = nlohmann::json::array();
+    for (int row = 0; row < 5; ++row) {
+        std::vector<int> elements;
+        for (int column = 0; column < 5; ++column) elements.push_back(1 + (row + column) % 3);
+        rows.push_back({{"Elements", elements}});
+    }
+    return {{"Rows", rows}};
+}
+
 namespace {
 
 // Whole names at the end of the path, as input scripts find nodes.

@@ -37,6 +37,10 @@ private:
     std::filesystem::path _data;
 };
 
+// A save's "Board" record of levels 1 to 3 in diagonal stripes: every element has
+// a neighbour of its level, so a chain can be drawn anywhere.
+nlohmann::json PlayableBoard();
+
 // The text of every dumped node whose path ends with `suffix`.
 std::vector<std::string> TextsOf(const nlohmann::json& dump, const std::string& suffix);
 // The first dumped node whose path ends with `suffix`, or nullptr.

@@ -33,12 +33,7 @@ void PrepareUnlockLevel(const FernwickDevice& device) {
     auto save = device.ReadJson("savegame.json");
     save["Tutorial"]["ConnectTutorial"] = 0;
     save["Progress"] = {{"Level", 6}, {"HighestUnlockedLevel", 6}, {"TargetProgress", 0}};
-    save["Board"]["Rows"] = nlohmann::json::array();
-    for (int row = 0; row < 5; ++row) {
-        std::vector<int> elements;
-        for (int column = 0; column < 5; ++column) elements.push_back(1 + (row + column) % 3);
-        save["Board"]["Rows"].push_back({{"Elements", elements}});
-    }
+    save["Board"] = PlayableBoard();
     std::ofstream(device.File("savegame.json")) << save.dump();
 }
 
