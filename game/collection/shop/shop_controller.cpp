@@ -51,7 +51,7 @@ void ShopController::OnOpenEvent(const OpenShopCommand& command) {
 
 void ShopController::InitializeView() {
     auto& view = View();
-    if (auto* canvas = view.Canvas()) canvas->SetCamera(_services.overlayCameraView.GetCamera());
+    DrawThroughOverlayCamera(_services.overlayCameraView);
     const PackageRowServices rows{AudioService(), _services.savegameService, _services.messageBroker, Disposer()};
     auto& tutorial = _services.tutorialModel;
     BindChestRow(view.ChestPackageView(), {_services.chest, _services.resources, tutorial.WallpapersTutorial()}, rows);

@@ -16,7 +16,7 @@ void WallpaperPermissionPopupController::Initialize() {
 
 void WallpaperPermissionPopupController::InitializeView() {
     auto& view = View();
-    if (auto* canvas = view.Canvas()) canvas->SetCamera(_services.overlayCameraView.GetCamera());
+    DrawThroughOverlayCamera(_services.overlayCameraView);
     Disposer().Add(view.SettingsButton().OnClick().Subscribe([this](engine::rx::Unit) {
         if (IsAnimating()) return;
         AudioService().PlayButtonClickSfx();

@@ -22,6 +22,7 @@
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/alpha.hpp"
 #include "game/frame/audio/i_audio_service.hpp"
+#include "game/frame/controls/overlay_camera_view.hpp"
 #include "game/frame/lifetime/alive_token.hpp"
 #include "game/frame/lifetime/disposer.hpp"
 #include "game/frame/pause/i_pause_service.hpp"
@@ -97,6 +98,10 @@ protected:
     virtual bool IsAnimating() const { return _tweenDisposable && _tweenDisposable->TweenIsActive(); }
     // Wires the popup's own controls, once per view.
     virtual void InitializeView() = 0;
+    // Draws the view's canvas through the overlay camera, above the scenes.
+    void DrawThroughOverlayCamera(const controls::OverlayCameraView& overlayCameraView) {
+        if (auto* canvas = View().Canvas()) canvas->SetCamera(overlayCameraView.GetCamera());
+    }
 
     virtual void AnimateOpen() {
         auto& view = View();

@@ -38,7 +38,7 @@ bool BuyBoosterPopupController::IsAnimating() const {
 
 void BuyBoosterPopupController::InitializeView() {
     auto& view = View();
-    if (auto* canvas = view.Canvas()) canvas->SetCamera(_services.overlayCameraView.GetCamera());
+    DrawThroughOverlayCamera(_services.overlayCameraView);
     if (auto* buy = view.BuyButton()) {
         Disposer().Add(buy->OnClick().Subscribe([this](engine::rx::Unit) {
             if (AbstractPopupController::IsAnimating() || CheckmarkRunning()) return;

@@ -44,7 +44,7 @@ void ElementDiscoveredPopupController::SetupView(int elementLevel) {
 
 void ElementDiscoveredPopupController::InitializeView() {
     auto& view = View();
-    if (auto* canvas = view.Canvas()) canvas->SetCamera(_services.overlayCameraView.GetCamera());
+    DrawThroughOverlayCamera(_services.overlayCameraView);
     auto& disposer = Disposer();
     disposer.Add(view.ContinueButton().OnClick().Subscribe([this](Unit) {
         if (!_isAnimating) OnContinueClicked();

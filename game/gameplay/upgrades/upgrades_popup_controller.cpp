@@ -51,7 +51,7 @@ void UpgradesPopupController::Show() {
 
 void UpgradesPopupController::InitializeView() {
     auto& view = View();
-    if (auto* canvas = view.Canvas()) canvas->SetCamera(_overlayCameraView.GetCamera());
+    DrawThroughOverlayCamera(_overlayCameraView);
     auto& disposer = Disposer();
     disposer.Add(_upgradeModel.MinimumElementLevel().Subscribe(
         [this](int minimumElementLevel) { OnMinimumElementLevelChanged(minimumElementLevel); }));

@@ -28,7 +28,7 @@ void QuestsPopupController::Show() {
 
 void QuestsPopupController::InitializeView() {
     auto& view = View();
-    if (auto* canvas = view.Canvas()) canvas->SetCamera(_overlayCameraView.GetCamera());
+    DrawThroughOverlayCamera(_overlayCameraView);
     const auto& rows = view.QuestViews();
     const int count = std::min(_rowServices.pool.ActiveQuests().Count(), static_cast<int>(rows.size()));
     for (int slot = 0; slot < count; ++slot)

@@ -40,7 +40,7 @@ void OfflineSpinsPopupController::OnOfflineSpins(int64_t spins) {
 
 void OfflineSpinsPopupController::InitializeView() {
     auto& view = View();
-    if (auto* canvas = view.Canvas()) canvas->SetCamera(_services.overlayCameraView.GetCamera());
+    DrawThroughOverlayCamera(_services.overlayCameraView);
     auto& disposer = Disposer();
     disposer.Add(view.CloseWithSpinsButton().OnClick().Subscribe([this](engine::rx::Unit) {
         if (IsAnimating()) return;

@@ -19,7 +19,7 @@ void WatchVideoForSpinsPopupController::Initialize() {
 
 void WatchVideoForSpinsPopupController::InitializeView() {
     auto& view = View();
-    if (auto* canvas = view.Canvas()) canvas->SetCamera(_services.overlayCameraView.GetCamera());
+    DrawThroughOverlayCamera(_services.overlayCameraView);
     view.SetSpinsText(fmt::format("+{} Spins", _services.model.SpinsAmount()));
     auto watchAd = views::WeakOf(view.WatchAdButton());
     Disposer().Add(_services.model.IsAdReady().Subscribe([watchAd](bool ready) {

@@ -21,7 +21,7 @@ void SettingsPopupController::Initialize() {
 
 void SettingsPopupController::InitializeView() {
     auto& view = View();
-    if (auto* canvas = view.Canvas()) canvas->SetCamera(_overlayCameraView.GetCamera());
+    DrawThroughOverlayCamera(_overlayCameraView);
     auto& audio = AudioService();
     OnSwitched(view.SoundToggle(), audio.SfxEnabled(), [&audio](bool on) { audio.SetSfxEnabled(on); });
     OnSwitched(view.MusicToggle(), audio.MusicEnabled(), [&audio](bool on) { audio.SetMusicEnabled(on); });
