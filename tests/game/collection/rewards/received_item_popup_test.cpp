@@ -20,6 +20,7 @@
 #include "game/gameplay/config/config_loader.hpp"
 #include "game/progression/slots/slots_config.hpp"
 #include "tests/game/frame/popups/click.hpp"
+#include "tests/support/overlay_camera.hpp"
 #include "tests/support/recording_audio_service.hpp"
 #include "tests/support/shared_art_kit.hpp"
 #include "tests/support/stub_upgrade_model.hpp"
@@ -118,9 +119,8 @@ protected:
     iap::IapConfig iapConfig = iap::IapConfig::Load(KContent);
     slots::SlotsConfig slotsConfig = slots::SlotsConfig::Load(KContent);
     configs::ElementsConfig elements = configs::ConfigLoader::LoadElementsConfig(KContent);
-    std::shared_ptr<engine::scene::Node> cameraNode = engine::scene::Node::Create("OverlayCameraView");
-    controls::OverlayCameraView& overlay =
-        cameraNode->AddComponent<controls::OverlayCameraView>(cameraNode->AddComponent<engine::scene::Camera>());
+    test_support::OverlayCamera overlayCamera;
+    controls::OverlayCameraView& overlay = overlayCamera.view;
     ReceivedItemLooks looks{{boosterConfig, iapConfig, slotsConfig, elements, upgrades, *test_support::SharedArtKit()}};
     ReceivedItemPopupController controller{engine::di::Lazy<ReceivedItemPopupView>(*context), looks,
                                            {overlay, audio, attractor, particleCamera, popups, spins, broker, tweens,

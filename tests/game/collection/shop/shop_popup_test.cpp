@@ -35,6 +35,7 @@
 #include "tests/game/frame/popups/click.hpp"
 #include "tests/support/answering_ads.hpp"
 #include "tests/support/counting_savegame_service.hpp"
+#include "tests/support/overlay_camera.hpp"
 #include "tests/support/recording_audio_service.hpp"
 #include "tests/support/scriptable_store.hpp"
 #include "tests/support/shared_art_kit.hpp"
@@ -185,9 +186,8 @@ protected:
     iap::IapService iapService{store, config, {network, busy, grants, broker, platform, disposer}};
     ShopModel shopModel{tutorial};
     CountingChest chest{tutorial, resources};
-    std::shared_ptr<engine::scene::Node> cameraNode = engine::scene::Node::Create("OverlayCameraView");
-    controls::OverlayCameraView& overlay =
-        cameraNode->AddComponent<controls::OverlayCameraView>(cameraNode->AddComponent<engine::scene::Camera>());
+    test_support::OverlayCamera overlayCamera;
+    controls::OverlayCameraView& overlay = overlayCamera.view;
     std::optional<ShopPackageModelPool> pool;
     std::optional<ShopController> controller;
     std::vector<ItemReceivedEvent> announced;

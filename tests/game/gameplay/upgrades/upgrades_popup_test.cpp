@@ -18,6 +18,7 @@
 #include "game/gameplay/upgrades/upgrade_model.hpp"
 #include "game/gameplay/upgrades/upgrades_popup_controller.hpp"
 #include "tests/game/frame/popups/click.hpp"
+#include "tests/support/overlay_camera.hpp"
 #include "tests/support/recording_audio_service.hpp"
 #include "tests/support/shared_art_kit.hpp"
 #include "tests/support/switchable_pause.hpp"
@@ -94,9 +95,8 @@ protected:
     std::optional<UpgradeModel> model;
     std::shared_ptr<engine::di::Context> context = engine::di::Context::CreateRoot();
     std::shared_ptr<engine::scene::Node> root;
-    std::shared_ptr<engine::scene::Node> cameraNode = engine::scene::Node::Create("OverlayCameraView");
-    controls::OverlayCameraView& overlay =
-        cameraNode->AddComponent<controls::OverlayCameraView>(cameraNode->AddComponent<engine::scene::Camera>());
+    test_support::OverlayCamera overlayCamera;
+    controls::OverlayCameraView& overlay = overlayCamera.view;
     test_support::SwitchablePause pause{false};
     test_support::RecordingAudioService audio;
     popups::PopupService popupService{disposer};

@@ -21,6 +21,7 @@
 #include "level_won_fakes.hpp"
 #include "tests/game/frame/popups/click.hpp"
 #include "tests/support/counting_savegame_service.hpp"
+#include "tests/support/overlay_camera.hpp"
 #include "tests/support/recording_audio_service.hpp"
 #include "tests/support/silent_analytics.hpp"
 #include "tests/support/stub_shop.hpp"
@@ -166,9 +167,8 @@ protected:
                     view, hud_coins::HudCoinsServices{_resources, _targets, _broker, _shop, _shop, _audio}, disposer);
             });
     std::shared_ptr<engine::scene::Node> _viewRoot = WinLevelView::Create(*_art, _tweens);
-    std::shared_ptr<engine::scene::Node> _cameraNode = engine::scene::Node::Create("OverlayCameraView");
-    controls::OverlayCameraView* _overlayCamera =
-        &_cameraNode->AddComponent<controls::OverlayCameraView>(_cameraNode->AddComponent<engine::scene::Camera>());
+    test_support::OverlayCamera _overlayCameraNode;
+    controls::OverlayCameraView* _overlayCamera = &_overlayCameraNode.view;
     std::optional<level::GameModel> _gameModel;
     std::unique_ptr<WinLevelController> _controller;
     int _levelStarts = 0;

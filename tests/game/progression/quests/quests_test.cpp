@@ -28,6 +28,7 @@
 #include "tests/game/frame/popups/click.hpp"
 #include "tests/game/progression/slots/slots_fixture.hpp"
 #include "tests/support/answering_ads.hpp"
+#include "tests/support/overlay_camera.hpp"
 #include "tests/support/recording_audio_service.hpp"
 #include "tests/support/recording_savegame_service.hpp"
 #include "tests/support/silent_analytics.hpp"
@@ -357,9 +358,8 @@ protected:
         return made;
     }();
     std::shared_ptr<engine::scene::Node> popupRoot;
-    std::shared_ptr<engine::scene::Node> cameraNode = engine::scene::Node::Create("OverlayCameraView");
-    controls::OverlayCameraView& overlay =
-        cameraNode->AddComponent<controls::OverlayCameraView>(cameraNode->AddComponent<engine::scene::Camera>());
+    test_support::OverlayCamera overlayCamera;
+    controls::OverlayCameraView& overlay = overlayCamera.view;
     test_support::RecordingAudioService audio;
     lifetime::Disposer popupScope;
     popups::PopupService popupService{popupScope};

@@ -13,6 +13,7 @@
 #include "tests/game/progression/slots/slots_fixture.hpp"
 #include "tests/support/answering_ads.hpp"
 #include "tests/support/counting_savegame_service.hpp"
+#include "tests/support/overlay_camera.hpp"
 #include "tests/support/recording_audio_service.hpp"
 #include "tests/support/shared_art_kit.hpp"
 #include "tests/support/switchable_pause.hpp"
@@ -61,9 +62,8 @@ public:
 
     std::shared_ptr<engine::di::Context> context = engine::di::Context::CreateRoot();
     std::shared_ptr<engine::scene::Node> root;
-    std::shared_ptr<engine::scene::Node> cameraNode = engine::scene::Node::Create("OverlayCameraView");
-    controls::OverlayCameraView& overlay =
-        cameraNode->AddComponent<controls::OverlayCameraView>(cameraNode->AddComponent<engine::scene::Camera>());
+    test_support::OverlayCamera overlayCamera;
+    controls::OverlayCameraView& overlay = overlayCamera.view;
     engine::time::FakeClock clock{KNow};
     engine::rx::MessageBroker broker;
     test_support::AnsweringAds ads;

@@ -14,6 +14,7 @@
 #include "tests/game/frame/popups/click.hpp"
 #include "tests/support/answering_ads.hpp"
 #include "tests/support/counting_savegame_service.hpp"
+#include "tests/support/overlay_camera.hpp"
 #include "tests/support/recording_audio_service.hpp"
 #include "tests/support/shared_art_kit.hpp"
 #include "tests/support/switchable_pause.hpp"
@@ -56,9 +57,8 @@ struct AdPopupHarness {
     WatchVideoForSpinsModel model{package};
     std::shared_ptr<engine::di::Context> context = engine::di::Context::CreateRoot();
     std::shared_ptr<engine::scene::Node> root;
-    std::shared_ptr<engine::scene::Node> cameraNode = engine::scene::Node::Create("OverlayCameraView");
-    controls::OverlayCameraView& overlay =
-        cameraNode->AddComponent<controls::OverlayCameraView>(cameraNode->AddComponent<engine::scene::Camera>());
+    test_support::OverlayCamera overlayCamera;
+    controls::OverlayCameraView& overlay = overlayCamera.view;
     test_support::SwitchablePause pause{false};
     test_support::RecordingAudioService audio;
     test_support::CountingSavegameService savegameService{savegame};
