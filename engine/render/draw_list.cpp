@@ -25,12 +25,8 @@ using SortSlot = std::tuple<int, int, int>;  // layer, order in layer, tree orde
 struct WorldRenderer {
     scene::Node* node;
     std::vector<SortSlot> key;  // outermost sorting group first, the renderer last
-    bool aboveCanvases = false;
     int Layer() const { return std::get<0>(key.front()); }
 };
-
-// The world is painted in two passes: under the canvases, and above them.
-enum class WorldPass { UnderCanvases, AboveCanvases };
 
 struct CanvasRoot {
     const scene::Canvas* canvas;
@@ -77,20 +73,21 @@ public:
         if (group) groups.pop_back();
     }
 
-    void EmitWorld(std::vector<DrawEntry>& entries, WorldPass pass) {
-        const bool above = pass == WorldPass::AboveCanvases;
-        if (!above) {
-            std::ranges::stable_sort(_cameras, {}, [](const scene::Camera* camera) { return camera->depth; });
-            std::ranges::stable_sort(_world, {}, &WorldRenderer::key);
-        }
+    // The world under the canvases, each camera's clear first.
+    void EmitWorld(std::vector<DrawEntry>& entries) {
+        std::ranges::stable_sort(_cameras, {}, [](const scene::Camera* camera) { return camera->depth; });
+        std::ranges::stable_sort(_world, {}, &WorldRenderer::key);
         for (const scene::Camera* camera : _cameras) {
-            if (!above && camera->clearsBackground)
+            if (camera->clearsBackground)
                 entries.push_back({DrawEntryKind::CameraClear, const_cast<scene::Node*>(&camera->GetNode()), camera});
-            const std::vector<bool> drawn = DrawnLayers(camera->cullingMask, _layers);
-            for (const WorldRenderer& renderer : _world)
-                if (renderer.aboveCanvases == above && drawn[static_cast<size_t>(renderer.Layer())])
-                    entries.push_back({DrawEntryKind::World, renderer.node, camera});
+            EmitRenderers(*camera, _world, entries);
         }
+    }
+
+    // The sprites painted above the canvases, by camera as the world below them.
+    void EmitWorldAboveCanvases(std::vector<DrawEntry>& entries) {
+        std::ranges::stable_sort(_worldAboveCanvases, {}, &WorldRenderer::key);
+        for (const scene::Camera* camera : _cameras) EmitRenderers(*camera, _worldAboveCanvases, entries);
     }
 
     std::vector<const ui::SpriteMask*> TakeMasks() { return std::move(_masks); }
@@ -115,6 +112,15 @@ public:
     }
 
 private:
+    // `renderers` (sorted by their keys) that `camera` draws.
+    void EmitRenderers(const scene::Camera& camera, const std::vector<WorldRenderer>& renderers,
+                       std::vector<DrawEntry>& entries) const {
+        const std::vector<bool> drawn = DrawnLayers(camera.cullingMask, _layers);
+        for (const WorldRenderer& renderer : renderers)
+            if (drawn[static_cast<size_t>(renderer.Layer())])
+                entries.push_back({DrawEntryKind::World, renderer.node, &camera});
+    }
+
     void GatherRenderer(scene::Node& node, std::vector<SortSlot>& groups, int treeIndex) {
         std::optional<std::pair<std::string_view, int>> slot;
         bool aboveCanvases = false;
@@ -126,9 +132,9 @@ private:
         else if (const auto* particles = node.GetComponent<ui::ParticleSystem>())
             slot.emplace(particles->sortingLayerName, particles->sortingOrder);
         if (!slot) return;
-        WorldRenderer renderer{&node, groups, aboveCanvases};
+        WorldRenderer renderer{&node, groups};
         renderer.key.emplace_back(_layers.Index(slot->first), slot->second, treeIndex);
-        _world.push_back(std::move(renderer));
+        (aboveCanvases ? _worldAboveCanvases : _world).push_back(std::move(renderer));
     }
 
     void EmitUi(scene::Node& node, const scene::Canvas& canvas, Inherited inherited,
@@ -153,6 +159,7 @@ private:
     int _treeIndex = 0;
     std::vector<const scene::Camera*> _cameras;
     std::vector<WorldRenderer> _world;
+    std::vector<WorldRenderer> _worldAboveCanvases;
     std::vector<CanvasRoot> _canvases;
     std::vector<const ui::SpriteMask*> _masks;
 };
@@ -167,9 +174,9 @@ DrawList DrawList::Collect(std::span<scene::Node* const> roots, const SortingLay
         collector.Gather(*root, groups, scene::Canvas::Of(*root) != nullptr);
     }
     DrawList list;
-    collector.EmitWorld(list._entries, WorldPass::UnderCanvases);
+    collector.EmitWorld(list._entries);
     collector.EmitCanvases(list._entries);
-    collector.EmitWorld(list._entries, WorldPass::AboveCanvases);
+    collector.EmitWorldAboveCanvases(list._entries);
     list._masks = collector.TakeMasks();
     list._cameras = collector.TakeCameras();
     return list;
